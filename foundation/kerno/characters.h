@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace kerno {
+
+bool is_space(char16_t character);
+constexpr bool is_digit(char16_t character) { return character >= u'0' && character <= u'9'; }
+
+/// Each code unit is mapped by itself, so positions in the text stay valid.
+std::u16string to_upper(std::u16string text);
+std::u16string to_lower(std::u16string text);
+char16_t to_upper(char16_t character);
+
+/// The first position that is not white space, or `last`.
+const char16_t* skip_space(const char16_t* first, const char16_t* last);
+
+/// Makes `token` the characters before the first white space and returns where they end.
+const char16_t* read_token(std::u16string& token, const char16_t* first, const char16_t* last);
+
+/// Reads white space, a sign and decimal digits, and returns the position after them. Null when
+/// there is no number, or none that fits; `value` is then kept, unless something else stood where
+/// the digits should, which makes it 0.
+const char16_t* parse_int(const char16_t* first, const char16_t* last, int& value);
+
+}  // namespace kerno
