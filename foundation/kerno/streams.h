@@ -51,8 +51,7 @@ public:
 /// Both at once. Errors reported through either side end up in the reader's list.
 class ResourceReaderWriterBase : public ResourceReader, public ResourceWriter {
 public:
-    using ResourceReader::errors;
-
+    const std::vector<std::u16string>& errors() const { return ResourceReader::errors(); }
     void add_error(std::u16string text) override { ResourceReader::add_error(std::move(text)); }
 };
 
