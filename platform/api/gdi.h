@@ -84,7 +84,8 @@ struct BITMAPINFO {
 };
 
 /// A bitmap whose rows, each padded to four bytes, the caller reads and writes through `bits` for
-/// as long as it lives. Null when the header is unsupported or absurd.
+/// as long as it lives. Null when the header is unsupported or absurd. Only a top-down one of 32
+/// bits can be drawn into; any other is drawn from as it was when it was selected.
 HBITMAP CreateDIBSection(const BITMAPINFO& info, void*& bits);
 
 struct BITMAP {
@@ -149,6 +150,7 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
 
-/// Draws clipped to `box` and returns the text's height. With `DT_CALCRECT` it only fits the box's
-/// right and bottom to the text. Any code units are safe, lone surrogates too.
+/// Draws clipped to `box` and returns the text's height. An `&` is never a prefix. With
+/// `DT_CALCRECT` it only fits the box's right and bottom to the text. Any code units are safe, lone
+/// surrogates too.
 int DrawTextW(HDC context, std::u16string_view text, RECT& box, UINT format);

@@ -16,6 +16,7 @@ struct DecompressImageInfo {
     std::span<BYTE> buffer;
     /// Receives the bitmap, which is then the caller's.
     HBITMAP* phBM = nullptr;
+    /// The least that is wanted: the bitmap always has the screen's 32 bits.
     int iBitDepth = 0;
     LPARAM lParam = 0;
     HDC hdc{};

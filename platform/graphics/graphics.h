@@ -11,7 +11,7 @@
 namespace platform {
 
 class Bitmap;
-class DeviceContext;
+struct DeviceContext;
 class TextEngine;
 class Typeface;
 
@@ -43,10 +43,11 @@ public:
     const DeviceProfile& profile() const { return profile_; }
     TextEngine& text() { return *text_; }
 
-    HandleTable<HDC, DeviceContext>& contexts() { return contexts_; }
-    HandleTable<HBITMAP, Bitmap>& bitmaps() { return bitmaps_; }
-    HandleTable<HFONT, Typeface>& fonts() { return fonts_; }
-    HandleTable<HBRUSH, Pixel>& brushes() { return brushes_; }
+    /// The table of each kind of handle.
+    HandleTable<HDC, DeviceContext>& table(HDC /*kind*/) { return contexts_; }
+    HandleTable<HBITMAP, Bitmap>& table(HBITMAP /*kind*/) { return bitmaps_; }
+    HandleTable<HFONT, Typeface>& table(HFONT /*kind*/) { return fonts_; }
+    HandleTable<HBRUSH, Pixel>& table(HBRUSH /*kind*/) { return brushes_; }
 
     /// What a new context has selected. They cannot be deleted.
     HBITMAP stock_bitmap() const { return stock_bitmap_; }

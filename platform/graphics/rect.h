@@ -8,6 +8,9 @@
 
 namespace platform {
 
+inline constexpr RECT everywhere{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
 /// Stops at the ends of `int`, so that a wild coordinate stays far away and does not wrap around.
 constexpr int saturate(std::int64_t value) {
     using Limits = std::numeric_limits<int>;

@@ -13,6 +13,7 @@ namespace platform {
 /// it.
 using Pixel = std::uint32_t;
 
+constexpr int bits_per_pixel = 32;
 constexpr Pixel alpha_bits = 0xFF000000;
 constexpr Pixel color_bits = 0x00FFFFFF;
 
