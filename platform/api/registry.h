@@ -5,8 +5,8 @@
 
 #include "platform/api/system.h"
 
-// Any thread may call. Reads are cheap, see an outside edit of the registry's file, and never
-// log. Names ignore case. Results are the `ERROR_` codes.
+// Any thread may call. Reads are cheap and never log, and opening a key takes in any outside edit
+// of the registry's file. Names ignore case. Results are the `ERROR_` codes.
 
 enum class HKEY : std::uintptr_t {};
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/api/files.h"
+
+namespace platform {
+
+FILETIME to_file_time(const std::timespec& time);
+
+}  // namespace platform

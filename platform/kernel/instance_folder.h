@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/kernel/file_descriptor.h"
+
+namespace platform {
+
+/// Opens, and makes if need be, the hidden folder in which the processes of one home meet. Each
+/// user has one, closed to all others; none if something else has taken its place.
+FileDescriptor open_instance_folder(const std::filesystem::path& home);
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include <atomic>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include "platform/api/threads.h"
+#include "platform/kernel/instance_folder.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/kernel_object.h"
+#include "platform/kernel/percent_encoding.h"
+#include "platform/kernel/utf.h"
+
+using namespace platform;
+
+namespace {
+
+/// A lock on a file, which the desktop's system frees when the process dies.
+class NamedMutex final : public Waitable {
+public:
+    explicit NamedMutex(FileDescriptor file) : file_(std::move(file)) {}
+
+    bool wait() override {
+        owned_ = retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); }) == 0;
+        return owned_;
+    }
+
+    bool release() { return owned_.exchange(false) && ::flock(file_.get(), LOCK_UN) == 0; }
+
+private:
+    FileDescriptor file_;
+    std::atomic<bool> owned_ = false;
+};
+
+}  // namespace
+
+HANDLE CreateMutexW(std::u16string_view name) {
+    const Kernel* kernel = Kernel::current();
+    const FileDescriptor folder = kernel ? open_instance_folder(kernel->home()) : FileDescriptor();
+    const std::string file_name = percent_encode(to_utf8(name)) + ".lock";
+    FileDescriptor file(
+        ::openat(folder.get(), file_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return file ? open_object<NamedMutex>(std::move(file)) : fail(ERROR_ACCESS_DENIED, HANDLE{});
+}
+
+bool ReleaseMutex(HANDLE mutex) {
+    const auto found = find_object<NamedMutex>(mutex);
+    return found && found->release();
+}
