@@ -29,10 +29,10 @@ public:
     kerno::Point get_source_bottom_right() const { return source_bottom_right_; }
     bool get_stretch() const { return stretch_; }
 
-    void set_source_top_left(kerno::Point point);
-    void set_inner_top_left(kerno::Point point);
-    void set_inner_bottom_right(kerno::Point point);
-    void set_source_bottom_right(kerno::Point point);
+    void set_source_top_left(kerno::Point point) { source_top_left_ = point; }
+    void set_inner_top_left(kerno::Point point) { inner_top_left_ = point; }
+    void set_inner_bottom_right(kerno::Point point) { inner_bottom_right_ = point; }
+    void set_source_bottom_right(kerno::Point point) { source_bottom_right_ = point; }
     void set_stretch(bool stretch) { stretch_ = stretch; }
 
     kerno::Point get_size() const { return source_bottom_right_ - source_top_left_; }

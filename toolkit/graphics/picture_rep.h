@@ -25,7 +25,7 @@ public:
     const PictureKey& get_key() const { return key_; }
     bool is_loaded() const { return static_cast<bool>(color_); }
     /// 0 by 0 when it is not loaded.
-    kerno::Point get_size() const { return size_; }
+    kerno::Point get_size() const;
 
     HBITMAP get_color_bitmap() const { return color_.get(); }
     HBITMAP get_mask_bitmap() const { return mask_.get(); }
@@ -41,7 +41,6 @@ private:
     bool rescale(HDC context, int factor);
 
     PictureKey key_;
-    kerno::Point size_;
     UniqueBitmap color_;
     UniqueBitmap mask_;
     bool has_alpha_ = false;

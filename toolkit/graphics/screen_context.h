@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/kerno/nocopy.h"
+#include "platform/api/gdi.h"
+
+namespace vestor {
+
+/// Borrows the screen's device context.
+class ScreenContext : kerno::Nocopy {
+public:
+    ScreenContext() : context_(GetDC(HWND{})) {}
+    ~ScreenContext() { ReleaseDC(HWND{}, context_); }
+
+    HDC get() const { return context_; }
+
+private:
+    HDC context_;
+};
+
+}  // namespace vestor
