@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "platform/kernel/folder_entries.h"
 #include "platform/kernel/names.h"
 #include "platform/kernel/utf.h"
 
@@ -17,18 +18,6 @@ constexpr std::u16string_view program_folder = u"program";
 bool is_there(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
-}
-
-/// In a fixed order; empty if the folder cannot be read.
-std::vector<fs::directory_entry> entries_of(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries;
-    std::error_code error;
-    for (fs::directory_iterator next(folder, error), end; !error && next != end;
-         next.increment(error)) {
-        entries.push_back(*next);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
 }
 
 std::u16string name_of(const fs::directory_entry& entry) {

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/api/threads.h"
-#include "platform/kernel/instance_folder.h"
+#include "platform/kernel/instances/instance_folder.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/kernel_object.h"
 #include "platform/kernel/percent_encoding.h"

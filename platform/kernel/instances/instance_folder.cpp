@@ -1,4 +1,4 @@
-#include "platform/kernel/instance_folder.h"
+#include "platform/kernel/instances/instance_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

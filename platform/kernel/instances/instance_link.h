@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/kernel/instances/instance_server.h"
+
+namespace platform {
+
+/// This process's tie to the same user's other processes of one home. Not synchronised.
+///
+/// Each process listens on a socket in the instance folder, and gives that socket one more name for
+/// each window that it publishes. So finding windows needs no answer from their process, which may
+/// be busy or stopped, and the names of a dead one give themselves away by refusing to connect.
+///
+/// Where the home cannot hold a socket, nothing is published and nothing is found.
+class InstanceLink {
+public:
+    InstanceLink(const std::filesystem::path& home, InstanceServer::Receiver receiver);
+    InstanceLink(const InstanceLink&) = delete;
+    InstanceLink& operator=(const InstanceLink&) = delete;
+    ~InstanceLink();
+
+    void publish(HWND window, std::u16string_view class_name);
+    /// Does nothing for a window that is not published.
+    void withdraw(HWND window);
+
+    /// The windows of the other living processes. Clears away what dead ones have left.
+    std::vector<PublishedWindow> foreign_windows() const;
+
+    /// The window's answer. Nothing if the message is too long, the process has gone, or it has not
+    /// answered within `patience`; it then still gets the message once it goes on.
+    std::optional<LRESULT> send(const PublishedWindow& target, std::uintptr_t tag,
+                                std::string_view bytes, std::chrono::milliseconds patience) const;
+
+private:
+    std::string socket_name() const;
+    bool clear_if_stale(const std::string& entry_name) const;
+    void remove(const std::string& entry_name) const;
+
+    FileDescriptor folder_;
+    std::uint64_t process_;
+    std::optional<InstanceServer> server_;
+    std::map<HWND, std::string> entry_names_;
+};
+
+}  // namespace platform
