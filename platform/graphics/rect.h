@@ -47,4 +47,13 @@ constexpr RECT intersection(const RECT& a, const RECT& b) {
     return is_empty(common) ? RECT{} : common;
 }
 
+/// The smallest rectangle around both; an empty one adds nothing.
+constexpr RECT bounding_box(const RECT& a, const RECT& b) {
+    if (is_empty(a) || is_empty(b)) {
+        return is_empty(a) ? b : a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 }  // namespace platform

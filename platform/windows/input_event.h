@@ -15,7 +15,12 @@ struct KeyEvent {
     char16_t character = 0;
 };
 
-/// Text that an input method has finished composing.
+/// Several code units at once, from an input method.
+struct TextEvent {
+    std::u16string text;
+};
+
+/// The part of a `TextEvent` that lies between its key-down and its key-up. No display makes one.
 struct CompositionEvent {
     std::u16string text;
 };
@@ -45,6 +50,6 @@ struct CloseEvent {
 };
 
 using InputEvent =
-    std::variant<KeyEvent, CompositionEvent, PointerEvent, FocusLostEvent, CloseEvent>;
+    std::variant<KeyEvent, TextEvent, CompositionEvent, PointerEvent, FocusLostEvent, CloseEvent>;
 
 }  // namespace platform

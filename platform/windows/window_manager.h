@@ -14,7 +14,7 @@ class InputGrab;
 class ShellHooks;
 struct WindowSystem;
 
-/// The device's windows, message queue and input, for as long as it lives. One at a time.
+/// The device's windows, message queue and input. One at a time; needs the kernel and the graphics.
 class WindowManager {
 public:
     WindowManager(const DeviceProfile& profile, Display& display);

@@ -12,6 +12,7 @@
 
 #include "platform/api/gdi.h"
 #include "platform/api/input.h"
+#include "platform/host/headless_display.h"
 #include "platform/kernel/device_profile.h"
 
 namespace test {
@@ -28,15 +29,23 @@ inline constexpr platform::DeviceProfile pocket_pc_soft_keys{platform::DeviceKin
 /// The program runs on a thread of its own, in strict turns with the test: every action returns
 /// once the program is asleep in a message loop again, however deeply nested. So a test reads top
 /// to bottom through menus and modal screens, and may touch the program's objects between actions.
+/// A menu or message box that the test's own thread opens is dismissed at once: use `run`.
 class TestDevice {
 public:
     /// `shipped` is the folder seen beneath the program's folder; none by default.
     explicit TestDevice(const platform::DeviceProfile& profile = smartphone,
                         const std::filesystem::path& shipped = {});
-    /// Ends a program that still runs, as SIGTERM would.
+    /// Ends a program that still runs, as SIGTERM would. If the test has failed, the screen is
+    /// saved in the build folder's "tests/failures".
     ~TestDevice();
 
+    /// Null while there is none.
+    static TestDevice* current();
+
     const platform::DeviceProfile& profile() const;
+
+    /// For what a person sees besides the pixels: the cursor, the frames, being minimised.
+    platform::HeadlessDisplay& display();
 
     /// The device's `\`. Contacts are in "contacts" and the program's folder is "program".
     const std::filesystem::path& home() const;
