@@ -1,11 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kerno {
 
 bool is_space(char16_t character);
 constexpr bool is_digit(char16_t character) { return character >= u'0' && character <= u'9'; }
+
+/// The nearest position at or before `position` that is in `text` and not inside a surrogate pair.
+constexpr std::size_t character_boundary(std::u16string_view text, std::size_t position) {
+    if (position >= text.size()) {
+        return text.size();
+    }
+    const bool inside_pair = position > 0 && (text[position - 1] & 0xFC00) == 0xD800 &&
+                             (text[position] & 0xFC00) == 0xDC00;
+    return inside_pair ? position - 1 : position;
+}
 
 /// Each code unit is mapped by itself, so positions in the text stay valid.
 std::u16string to_upper(std::u16string text);

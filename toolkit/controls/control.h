@@ -83,6 +83,7 @@ public:
     virtual bool hit_test(kerno::Point point) const;
     /// Whether a press at the point is watched for tap-and-hold, which is the context gesture.
     virtual bool get_gestures(kerno::Point /*point*/) const { return gestures_; }
+    void set_gestures(bool gestures) { gestures_ = gestures; }
     virtual const Cursor& get_cursor() const { return cursor_; }
     virtual void on_pointer_enter() {}
     virtual void on_pointer_move(kerno::Point /*point*/) {}

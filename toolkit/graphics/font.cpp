@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "foundation/kerno/characters.h"
 #include "toolkit/graphics/font_rep.h"
 #include "toolkit/graphics/rect.h"
 #include "toolkit/graphics/screen_context.h"
@@ -44,8 +45,7 @@ UINT text_format(VAlignment alignment) {
 
 /// One unit shorter where it would end with the first half of a surrogate pair.
 std::u16string_view prefix_of(std::u16string_view text, std::size_t length) {
-    const bool splits_pair = length > 0 && text[length - 1] >= 0xD800 && text[length - 1] < 0xDC00;
-    return text.substr(0, splits_pair ? length - 1 : length);
+    return text.substr(0, kerno::character_boundary(text, length));
 }
 
 }  // namespace
