@@ -18,6 +18,12 @@ constexpr std::size_t character_boundary(std::u16string_view text, std::size_t p
     return inside_pair ? position - 1 : position;
 }
 
+/// The nearest such position after `position`, or the end of `text`.
+constexpr std::size_t next_character_boundary(std::u16string_view text, std::size_t position) {
+    const std::size_t next = character_boundary(text, position + 1);
+    return next > position ? next : character_boundary(text, position + 2);
+}
+
 /// Each code unit is mapped by itself, so positions in the text stay valid.
 std::u16string to_upper(std::u16string text);
 std::u16string to_lower(std::u16string text);
