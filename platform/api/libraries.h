@@ -6,6 +6,7 @@
 #include "platform/api/unique_handle.h"
 
 // The device's run-time libraries are built in: "phone.dll", "pimstore.dll" and "tapres.dll".
+// UI thread only.
 
 using FARPROC = void (*)();
 

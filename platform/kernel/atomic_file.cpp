@@ -70,9 +70,15 @@ public:
         ::fchmod(file_.get(), model.st_mode & (same_group ? ACCESSPERMS : S_IRWXU | S_IRWXO));
     }
 
-    std::error_code commit_as(const fs::path& target) {
-        if (retry_interrupted([&] { return ::fsync(file_.get()); }) != 0 ||
-            ::rename(path_.c_str(), target.c_str()) != 0) {
+    std::error_code commit_as(const fs::path& target,
+                              const std::function<std::error_code()>& last_check) {
+        if (retry_interrupted([&] { return ::fsync(file_.get()); }) != 0) {
+            return last_system_error();
+        }
+        if (const std::error_code objection = last_check ? last_check() : std::error_code()) {
+            return objection;
+        }
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
             return last_system_error();
         }
         file_ = {};
@@ -87,7 +93,8 @@ private:
 
 }  // namespace
 
-std::error_code replace_file(const fs::path& path, std::string_view bytes) {
+std::error_code replace_file(const fs::path& path, std::string_view bytes,
+                             const std::function<std::error_code()>& last_check) {
     const fs::path target = follow_links(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -108,7 +115,7 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes) {
     if (const std::error_code error = write_all(draft.file(), bytes)) {
         return error;
     }
-    return draft.commit_as(target);
+    return draft.commit_as(target, last_check);
 }
 
 std::error_code remove_file(const fs::path& path) {

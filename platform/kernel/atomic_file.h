@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -12,8 +13,11 @@ namespace platform {
 /// An error means that the old file is still there. Permissions are kept, a write-protected file
 /// is refused, and a symbolic link stays a link to the replaced file. A crash may leave a hidden
 /// "*.tmp" file beside it. Any thread.
+///
+/// `last_check` runs when only the rename is left, and calls it off by returning an error.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
-                                           std::string_view bytes);
+                                           std::string_view bytes,
+                                           const std::function<std::error_code()>& last_check = {});
 
 /// Deletes the file, or the link if it is one, so that it stays deleted after a power cut.
 [[nodiscard]] std::error_code remove_file(const std::filesystem::path& path);

@@ -73,18 +73,8 @@ bool RegistryFile::set_value(std::u16string_view key, std::u16string_view name,
     return true;
 }
 
-RegistryFile::Stamp RegistryFile::current_stamp() const {
-    struct stat status {};
-    if (::stat(path_.c_str(), &status) != 0) {
-        return {};
-    }
-    return {status.st_ino, status.st_size,
-            std::chrono::seconds(status.st_ctim.tv_sec) +
-                std::chrono::nanoseconds(status.st_ctim.tv_nsec)};
-}
-
 void RegistryFile::refresh() {
-    const Stamp stamp = current_stamp();
+    const FileStamp stamp = stamp_of(path_.c_str());
     if (stamp == trusted_stamp_) {
         return;
     }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 
+#include "platform/kernel/file_stamp.h"
 #include "platform/kernel/registry_text.h"
 
 namespace platform {
@@ -30,23 +29,13 @@ public:
     bool set_value(std::u16string_view key, std::u16string_view name, const RegistryValue& value);
 
 private:
-    /// What changes when the file does. All zero for a missing file.
-    struct Stamp {
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::chrono::nanoseconds changed{};
-
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-
-    Stamp current_stamp() const;
     void refresh();
 
     const std::filesystem::path path_;
     mutable std::mutex mutex_;
     RegistryText text_;
     /// The stamp of the file that was read, once it is sure to differ after any further edit.
-    std::optional<Stamp> trusted_stamp_;
+    std::optional<FileStamp> trusted_stamp_;
     bool readable_ = true;
 };
 

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/api/contacts.h"
 #include "platform/api/xml.h"
+#include "platform/services/contacts/contacts_application.h"
 #include "platform/services/xml/xml_objects.h"
 
 namespace {
@@ -16,6 +18,7 @@ struct ComClass {
 
 constexpr ComClass classes[] = {
     {CLSID_DOMDocument, platform::create_xml_document},
+    {CLSID_Application, platform::create_contacts_application},
 };
 
 /// A string's length is kept in the units before its first character.

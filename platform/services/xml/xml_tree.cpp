@@ -2,8 +2,7 @@
 
 #include <sstream>
 
-#include <glib.h>
-
+#include "platform/kernel/charsets.h"
 #include "platform/kernel/utf.h"
 
 namespace platform {
@@ -12,16 +11,6 @@ namespace {
 constexpr unsigned parse_options =
     pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration;
 constexpr const char* utf8_name = "UTF-8";
-
-/// Empty if the encoding is unknown or the bytes are not in it.
-std::string convert_to_utf8(std::string_view bytes, const char* encoding) {
-    gsize size = 0;
-    const std::unique_ptr<gchar, decltype(&g_free)> converted(
-        g_convert(bytes.data(), static_cast<gssize>(bytes.size()), utf8_name, encoding, nullptr,
-                  &size, nullptr),
-        g_free);
-    return converted ? std::string(converted.get(), size) : std::string();
-}
 
 }  // namespace
 
@@ -33,7 +22,8 @@ std::shared_ptr<XmlTree> XmlTree::from_bytes(std::string_view bytes) {
     // The parser takes every encoding that it does not know for UTF-8.
     if (const auto declared = tree->declared_encoding();
         used == pugi::encoding_utf8 && declared && !is_valid_utf8(bytes)) {
-        used = tree->parse(convert_to_utf8(bytes, declared.value()), pugi::encoding_utf8);
+        used = tree->parse(convert_charset(bytes, declared.value(), utf8_charset).value_or(""),
+                           pugi::encoding_utf8);
     }
     tree->declared_encoding().set_value(utf8_name);
     return used == pugi::encoding_auto ? nullptr : tree;

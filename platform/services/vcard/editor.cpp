@@ -1,0 +1,149 @@
+#include "platform/services/vcard/editor.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/services/vcard/ascii.h"
+#include "platform/services/vcard/cards.h"
+#include "platform/services/vcard/line_writer.h"
+#include "platform/services/vcard/numbers.h"
+#include "platform/services/vcard/value.h"
+
+namespace platform::vcard {
+namespace {
+
+/// "Dr. Anna Maria Berg Jr." from the value of N.
+std::string formatted_name(std::string_view names) {
+    std::string name;
+    for (const NamePart part : {NamePrefix, GivenName, MiddleNames, FamilyName, NameSuffix}) {
+        if (const std::string text = to_text(component(names, part)); !text.empty()) {
+            name.append(name.empty() ? "" : " ").append(text);
+        }
+    }
+    return name;
+}
+
+class Editor {
+public:
+    explicit Editor(std::string_view card)
+        : card_(card),
+          properties_(own_properties(card_)),
+          style_{trimmed(value_of(find(Name::Version))) == "2.1",
+                 std::string(properties_.front().ending())} {}
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    const std::string& card() const { return card_; }
+
+    /// Both names are written, as one of them may have come from FN.
+    void set_names(const Contact& contact) {
+        const std::string old = find(Name::N) == nullptr ? ";;;;" : value_of(find(Name::N));
+        const std::string names =
+            with_text(with_text(old, FamilyName, contact.last_name), GivenName, contact.first_name);
+        if (names != old) {
+            write(find(Name::N), "N", names);
+        }
+        const std::string shown = is_nameless(contact) ? contact.company : formatted_name(names);
+        if (shown != to_text(value_of(find(Name::Fn)))) {
+            write(find(Name::Fn), "FN", escaped(shown));
+        }
+    }
+
+    void set_company(const Contact& contact) {
+        const std::string value = with_text(value_of(find(Name::Org)), 0, contact.company);
+        if (value.empty() && std::ranges::count(properties_, Name::Org, &Property::name) == 1) {
+            splice(find(Name::Org)->line, "");
+        } else {
+            write(find(Name::Org), "ORG", value);
+        }
+        // A firm's FN is its company, and a person's must not come to be taken for that.
+        if (is_nameless(contact) || read_contact(card_).first_name != contact.first_name) {
+            set_names(contact);
+        }
+    }
+
+    void set_number(Field field, const std::string& number) {
+        const Property* const old = find_number(properties_, field);
+        if (number.empty()) {
+            splice(old->line, "");
+            return;
+        }
+        const std::string head = style_.is_legacy ? "TEL;" : "TEL;TYPE=";
+        write(old, head + std::string(type_word(field)),
+              readdressed(value_of(old), number).value_or(escaped(number)));
+    }
+
+private:
+    static bool is_nameless(const Contact& contact) {
+        return contact.first_name.empty() && contact.last_name.empty();
+    }
+
+    const Property* find(Name name) const { return find_property(properties_, name); }
+
+    std::string escaped(std::string_view text) const { return to_value(text, !style_.is_legacy); }
+
+    std::string with_text(const std::string& value, std::size_t index,
+                          std::string_view text) const {
+        return to_text(component(value, index)) == text
+                   ? value
+                   : with_component(value, index, escaped(text));
+    }
+
+    /// Rewrites `old`, or adds a property with `new_head` at the card's end when that is null.
+    void write(const Property* old, const std::string& new_head, std::string_view value) {
+        if (old != nullptr) {
+            splice(old->line, write_line(*old, value, style_));
+            return;
+        }
+        const std::string blank = new_head + ':' + style_.line_ending;
+        const std::string line = write_line(*PropertyReader(blank).next(), value, style_);
+        splice(properties_.back().line.substr(0, 0),
+               ends_in_soft_break() ? style_.line_ending + line : line);
+    }
+
+    /// Such a last property would take a line after it for its own.
+    bool ends_in_soft_break() const {
+        const Property& last = properties_[properties_.size() - 2];
+        return last.value.ends_with('=') && Head(last.head).is_quoted_printable();
+    }
+
+    void splice(std::string_view old, std::string_view bytes) {
+        card_.replace(offset_in(card_, old), old.size(), bytes);
+        properties_ = own_properties(card_);
+    }
+
+    std::string card_;
+    /// Views of `card_`.
+    std::vector<Property> properties_;
+    Style style_;
+};
+
+}  // namespace
+
+std::string edit_card(std::string_view card, Field field, std::string_view text) {
+    std::string wanted = tidied(std::string(text));
+    Contact contact = read_contact(card);
+    if (contact.text(field) == wanted) {
+        return std::string(card);
+    }
+
+    Editor editor(card);
+    if (field == Field::FirstName || field == Field::LastName) {
+        (field == Field::FirstName ? contact.first_name : contact.last_name) = std::move(wanted);
+        editor.set_names(contact);
+    } else if (field == Field::Company) {
+        contact.company = std::move(wanted);
+        editor.set_company(contact);
+    } else {
+        editor.set_number(field, wanted);
+    }
+    return editor.card();
+}
+
+std::string empty_card(std::string_view uid) {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + std::string(uid) +
+           "\r\nN:;;;;\r\nFN:\r\nEND:VCARD\r\n";
+}
+
+}  // namespace platform::vcard
