@@ -96,10 +96,12 @@ protected:
 
 private:
     Listener* next_listener() const override { return listener_; }
-    bool reads_skin() const;
+    bool reads_skin() const { return mode_ != CreationMode::NoSkin && !section_.empty(); }
     void read_size();
-    /// Stands `visit` adding and removing children, and destroying the container.
-    void for_each_child(const std::function<void(Control&)>& visit);
+    /// Visits those of `controls` that are still children when their turn comes: `visit` may add
+    /// and remove children, and destroy the container.
+    void for_each(const std::vector<Control*>& controls,
+                  const std::function<void(Control&)>& visit);
     Control* child_at(kerno::Point point) const;
     void capture_child_at(kerno::Point point);
     void cancel_capture();

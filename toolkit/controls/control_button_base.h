@@ -55,6 +55,7 @@ protected:
 
 private:
     void load_properties();
+    void hold(bool& press);
     /// Ends one press; true when the button was down and now is not.
     bool release(bool& press);
 

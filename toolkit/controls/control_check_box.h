@@ -25,7 +25,6 @@ public:
 private:
     void load_properties();
     void show_state_text();
-    std::unique_ptr<ControlButtonImpl> create_checkbox_impl();
 
     std::u16string unchecked_text_;
     std::u16string checked_text_;

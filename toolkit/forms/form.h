@@ -7,6 +7,7 @@
 #include "toolkit/controls/container.h"
 #include "toolkit/forms/form_impl_holder.h"
 #include "toolkit/forms/platform_facts.h"
+#include "toolkit/forms/start_position.h"
 #include "toolkit/menus/menu_manager.h"
 
 namespace vestor {
@@ -14,7 +15,7 @@ namespace vestor {
 class ControlMenuMain;
 
 /// A top-level window filled from one form of the skin. It shows from its construction on; closing
-/// hides it and ends `do_modal`, and never destroys it.
+/// hides it and ends `do_modal`. Its own event handlers may close it, but must not destroy it.
 class Form : FormImplHolder, public Container {
 public:
     /// `owner`, `properties` and `listener` must outlive the form.
@@ -80,8 +81,8 @@ private:
     ControlMenuMain* menu_main_ = nullptr;
     Picture background_;
     int start_position_ = 0;
-    int start_position_x_ = 0;
-    int start_position_y_ = 0;
+    StartPosition start_position_x_{};
+    StartPosition start_position_y_{};
     bool modal_ = false;
 };
 

@@ -42,7 +42,7 @@ public:
     /// By ascending order.
     const std::vector<Item*>& get_items() const { return items_; }
 
-    /// A key with one entry is that entry itself; one with none has no owner and no caption.
+    /// A key with one entry is that entry itself; one with none does nothing.
     MenuEntry compose_ok_key() const;
     MenuEntry compose_menu_key() const;
     /// Has every item with the entry's command append its children to it.

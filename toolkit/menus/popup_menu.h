@@ -18,9 +18,9 @@ struct MenuChoice {
     Listener* owner = nullptr;
 };
 
-/// Hands the command to its owner, if it has one. Takes a copy, since the handler may rebuild the
-/// menu that the choice came from.
-void send_command(MenuChoice choice);
+/// Hands a copy of the command to its owner, if it has one, so the handler may rebuild the menu
+/// that `choice` lives in.
+void send_command(const MenuChoice& choice);
 
 /// Appends the entry's children to the menu. An item's native id is its index in `choices`.
 void fill_native_menu(const MenuEntry& entry, HMENU menu, std::vector<MenuChoice>& choices);

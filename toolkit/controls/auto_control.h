@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/controls/control.h"
+
+namespace vestor {
+
+/// The control for an "Auto.*" entry of a skin form's list. Null for any other kind, which the
+/// form's own code creates.
+std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& container,
+                                             std::u16string_view name, CreationMode mode);
+
+}  // namespace vestor

@@ -1,0 +1,91 @@
+#include "toolkit/forms/form_painter.h"
+
+#include <utility>
+
+#include "foundation/os/registry.h"
+#include "platform/api/windows.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/hdc_selector.h"
+
+namespace vestor {
+
+using kerno::Point;
+
+namespace {
+
+// These show a skin's author where the skin leaves a gap.
+constexpr Color direct_gap_color{255, 0, 255};
+constexpr Color buffered_gap_color{0, 255, 255};
+
+bool read_flicker_setting() {
+    DWORD flicker = 0;
+    os::registry_read_dword(u"HKEY_CURRENT_USER\\Software\\Orva", u"Flicker", flicker);
+    return flicker != 0;
+}
+
+void fill(HDC context, Point size, Color color) {
+    CanvasImpl(context, {}, size).fill_rect({}, size, color);
+}
+
+}  // namespace
+
+FormPainter::FormPainter(HWND window) : window_(window), flicker_(read_flicker_setting()) {}
+
+void FormPainter::invalidate(Point position, Point size) {
+    const Area area{position, position + size};
+    if (area.empty()) {
+        return;
+    }
+    dirty_ = dirty_.empty() ? area
+                            : Area{kerno::point_min(dirty_.start, area.start),
+                                   kerno::point_max(dirty_.end, area.end)};
+    const RECT rectangle{dirty_.start.x, dirty_.start.y, dirty_.end.x, dirty_.end.y};
+    InvalidateRect(window_, &rectangle, false);
+}
+
+void FormPainter::invalidate_all() {
+    back_buffer_.reset();
+    InvalidateRect(window_, nullptr, false);
+}
+
+void FormPainter::paint(Form& form) {
+    PAINTSTRUCT painting;
+    const HDC screen = BeginPaint(window_, painting);
+    RECT client;
+    GetClientRect(window_, client);
+    const Point client_size{client.right, client.bottom};
+    if (flicker_) {
+        dirty_ = {};
+        fill(screen, client_size, direct_gap_color);
+        draw(form, screen, {{}, client_size});
+    } else {
+        paint_buffered(form, screen, client_size);
+    }
+    EndPaint(window_, painting);
+}
+
+void FormPainter::paint_buffered(Form& form, HDC screen, Point client_size) {
+    const bool is_new = !back_buffer_;
+    if (is_new) {
+        back_buffer_.reset(CreateCompatibleBitmap(screen, client_size.x, client_size.y));
+    }
+    const HDCSelector buffer(screen, back_buffer_.get());
+    if (is_new) {
+        fill(buffer.get(), client_size, buffered_gap_color);
+        dirty_ = {{}, form.get_size()};
+    }
+    if (const Area area = std::exchange(dirty_, {}); !area.empty()) {
+        draw(form, buffer.get(), area);
+    }
+    BitBlt(screen, 0, 0, client_size.x, client_size.y, buffer.get(), 0, 0, SRCCOPY);
+}
+
+void FormPainter::draw(Form& form, HDC context, Area area) {
+    CanvasImpl clipped(context, area.start, area.size());
+    Canvas canvas(clipped);
+    form.get_background().draw(canvas, {}, form.get_size());
+    form.paint(canvas, area.start, area.size());
+}
+
+}  // namespace vestor
