@@ -17,12 +17,8 @@ int main(int argc, char** argv) try {
     options.add_flag("--plain", plain, "Write no archive, but the pictures beside the skin");
     CLI11_PARSE(options, argc, argv);
 
-    const std::optional<std::string> text = skin_compiler::read_file(source);
-    if (!text) {
-        throw std::runtime_error("cannot read " + source);
-    }
     const auto save = plain ? skin_compiler::save_plain : skin_compiler::save_archive;
-    save(skin_compiler::parse(*text, source), output);
+    save(skin_compiler::parse(skin_compiler::require_file(source), source), output);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

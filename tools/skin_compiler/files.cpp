@@ -14,6 +14,13 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::string require_file(const std::filesystem::path& path) {
+    if (std::optional<std::string> bytes = read_file(path)) {
+        return *bytes;
+    }
+    throw std::runtime_error("cannot read " + path.string());
+}
+
 void write_file(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     std::ofstream file(path, std::ios::binary);

@@ -48,6 +48,16 @@ Image paint(double width, double height, const auto& draw) {
     return image;
 }
 
+RsvgRectangle own_area(RsvgHandle& drawing) {
+    double width = 0;
+    double height = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(&drawing, &width, &height) == FALSE ||
+        width <= 0 || height <= 0) {
+        throw ImageError("the drawing has no width and height");
+    }
+    return {0, 0, std::ceil(width), std::ceil(height)};
+}
+
 cairo_status_t take_bytes(void* closure, unsigned char* target, unsigned count) {
     auto& rest = *static_cast<std::string_view*>(closure);
     if (rest.size() < count) {
@@ -58,19 +68,19 @@ cairo_status_t take_bytes(void* closure, unsigned char* target, unsigned count) 
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::string bmp(const Image& image, Color (*shade)(Color)) {
+std::string bmp(const Image& image, int pixel_size, void (*write_pixel)(Bytes&, Color)) {
     constexpr int info_size = 40;
     constexpr int pixels_offset = 14 + info_size;
-    const int stride = (image.width * 3 + 3) / 4 * 4;
+    const int stride = (image.width * pixel_size + 3) / 4 * 4;
 
     Bytes out;
     out.raw("BM").u32(pixels_offset + stride * image.height).u32(0).u32(pixels_offset);
-    out.u32(info_size).u32(image.width).u32(image.height).u16(1).u16(24).pad_to(pixels_offset);
+    out.u32(info_size).u32(image.width).u32(image.height).u16(1).u16(pixel_size * 8);
+    out.pad_to(pixels_offset);
     for (int y = image.height - 1; y >= 0; --y) {
         const std::size_t row_end = out.size() + stride;
         for (int x = 0; x < image.width; ++x) {
-            const Color color = shade(image.pixels[y * image.width + x]);
-            out.u8(color.blue).u8(color.green).u8(color.red);
+            write_pixel(out, image.pixels[y * image.width + x]);
         }
         out.pad_to(row_end);
     }
@@ -83,7 +93,7 @@ bool Image::is_opaque() const {
     return std::ranges::all_of(pixels, [](Color pixel) { return pixel.alpha == 255; });
 }
 
-Image render_svg(std::string_view svg, int scale) {
+Image render_svg(std::string_view svg, std::optional<Point> size, int scale) {
     GError* error = nullptr;
     const Drawing drawing(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
@@ -91,15 +101,11 @@ Image render_svg(std::string_view svg, int scale) {
     if (!drawing) {
         fail(error);
     }
-    double width = 0;
-    double height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &width, &height) == FALSE) {
-        throw ImageError("the drawing has no width and height");
-    }
-    const RsvgRectangle viewport{0, 0, width, height};
-    return paint(std::ceil(width) * scale, std::ceil(height) * scale, [&](cairo_t* context) {
-        cairo_scale(context, scale, scale);
-        if (rsvg_handle_render_document(drawing.get(), context, &viewport, &error) == FALSE) {
+    const RsvgRectangle own = own_area(*drawing);
+    const RsvgRectangle area = size ? RsvgRectangle{0, 0, 1.0 * size->x, 1.0 * size->y} : own;
+    return paint(area.width * scale, area.height * scale, [&](cairo_t* context) {
+        cairo_scale(context, scale * area.width / own.width, scale * area.height / own.height);
+        if (rsvg_handle_render_document(drawing.get(), context, &own, &error) == FALSE) {
             fail(error);
         }
     });
@@ -119,11 +125,16 @@ Image decode_png(std::string_view png) {
 }
 
 std::string color_bmp(const Image& image) {
-    return bmp(image, [](Color pixel) { return pixel; });
+    return bmp(image, 3, [](Bytes& out, Color c) { out.u8(c.blue).u8(c.green).u8(c.red); });
 }
 
 std::string alpha_bmp(const Image& image) {
-    return bmp(image, [](Color pixel) { return Color{pixel.alpha, pixel.alpha, pixel.alpha}; });
+    return bmp(image, 3, [](Bytes& out, Color c) { out.u8(c.alpha).u8(c.alpha).u8(c.alpha); });
+}
+
+std::string color_and_alpha_bmp(const Image& image) {
+    return bmp(image, 4,
+               [](Bytes& out, Color c) { out.u8(c.blue).u8(c.green).u8(c.red).u8(c.alpha); });
 }
 
 }  // namespace skin_compiler

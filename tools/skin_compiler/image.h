@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace skin_compiler {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
 
 struct Color {
     std::uint8_t red = 0;
@@ -32,13 +38,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The drawing at `scale` times its `width` and `height`. Throws ImageError.
-Image render_svg(std::string_view svg, int scale);
+/// The drawing at `scale` times `size`, or times its own size. Throws ImageError.
+Image render_svg(std::string_view svg, std::optional<Point> size, int scale);
 /// Throws ImageError.
 Image decode_png(std::string_view png);
 
 /// 24-bit BMP files: one of the colours, and one of the alpha as shades of grey.
 std::string color_bmp(const Image& image);
 std::string alpha_bmp(const Image& image);
+/// A 32-bit BMP file with both.
+std::string color_and_alpha_bmp(const Image& image);
 
 }  // namespace skin_compiler

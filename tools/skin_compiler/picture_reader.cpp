@@ -6,7 +6,11 @@
 namespace skin_compiler {
 namespace {
 
-std::size_t add_file(const std::filesystem::path& file, const ValueReader& values,
+std::optional<Point> read_size(TokenStream& tokens, ValueReader& values) {
+    return tokens.accept("size") ? std::optional(values.point(1, max_image_side)) : std::nullopt;
+}
+
+std::size_t add_file(const std::filesystem::path& file, TokenStream& tokens, ValueReader& values,
                      PictureSet& pictures) {
     const std::optional<std::string> bytes = read_file(file);
     if (!bytes) {
@@ -14,7 +18,8 @@ std::size_t add_file(const std::filesystem::path& file, const ValueReader& value
     }
     const std::string title = file.stem().string();
     if (file.extension() == ".svg") {
-        return pictures.add_svg(title, values.interpolate(*bytes, {file}));
+        return pictures.add_svg(title, values.interpolate(*bytes, {file}),
+                                read_size(tokens, values));
     }
     return pictures.add_png(title, *bytes, read_file(file.parent_path() / (title + "_x2.png")));
 }
@@ -25,12 +30,10 @@ std::size_t read_source(TokenStream& tokens, ValueReader& values, PictureSet& pi
     try {
         if (tokens.accept("solid")) {
             const Color color = values.color();
-            const Point size =
-                tokens.accept("size") ? values.point(1, max_image_side) : Point{1, 1};
-            return pictures.add_solid(color, size.x, size.y);
+            return pictures.add_solid(color, read_size(tokens, values).value_or(Point{1, 1}));
         }
         name = values.string();
-        return add_file(where.file.parent_path() / name, values, pictures);
+        return add_file(where.file.parent_path() / name, tokens, values, pictures);
     } catch (const ImageError& error) {
         throw SourceError(where, "picture '" + name + "': " + error.what());
     }

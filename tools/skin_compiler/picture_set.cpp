@@ -19,16 +19,21 @@ std::string unique_name(std::string_view title, std::string_view source) {
 
 }  // namespace
 
-std::size_t PictureSet::add_solid(Color color, int width, int height) {
+std::size_t PictureSet::add_solid(Color color, Point size) {
     Bytes source;
-    source.u8(color.red).u8(color.green).u8(color.blue).u8(color.alpha).u32(width).u32(height);
+    source.u8(color.red).u8(color.green).u8(color.blue).u8(color.alpha).u32(size.x).u32(size.y);
     return add("solid", source.str(), [&] {
-        return std::vector{Image{width, height, std::vector(width * height, color)}};
+        return std::vector{Image{size.x, size.y, std::vector(size.x * size.y, color)}};
     });
 }
 
-std::size_t PictureSet::add_svg(std::string_view title, std::string_view svg) {
-    return add(title, svg, [&] { return std::vector{render_svg(svg, 1), render_svg(svg, 2)}; });
+std::size_t PictureSet::add_svg(std::string_view title, std::string_view svg,
+                                std::optional<Point> size) {
+    Bytes source;
+    source.raw(svg).u32(size ? size->x : 0).u32(size ? size->y : 0);
+    return add(title, source.str(), [&] {
+        return std::vector{render_svg(svg, size, 1), render_svg(svg, size, 2)};
+    });
 }
 
 std::size_t PictureSet::add_png(std::string_view title, std::string_view png,

@@ -25,8 +25,8 @@ public:
     };
 
     /// Each gives the picture's index, or throws ImageError.
-    std::size_t add_solid(Color color, int width, int height);
-    std::size_t add_svg(std::string_view title, std::string_view svg);
+    std::size_t add_solid(Color color, Point size);
+    std::size_t add_svg(std::string_view title, std::string_view svg, std::optional<Point> size);
     std::size_t add_png(std::string_view title, std::string_view png,
                         const std::optional<std::string>& png_at_scale_2);
 

@@ -23,11 +23,6 @@ struct Text {
     friend bool operator<(const Text& a, const Text& b) { return a.units < b.units; }
 };
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
 struct PictureUse {
     std::size_t index = 0;
     /// Source top-left, inner top-left, inner bottom-right, source bottom-right.
