@@ -83,9 +83,12 @@ HWND Pointer::target_at(POINT point) const {
 
 UINT Pointer::begin_press(const PointerEvent& event, HWND target) {
     press_ = {event, system_.grabs.holder()};
-    const bool is_double = std::exchange(last_pressed_, target) == target &&
-                           event.action == Action::SecondPress &&
-                           (system_.tree.find(target)->class_style & CS_DBLCLKS) != 0;
+    const WindowRef window = system_.tree.find(target);
+    const bool wants_double =
+        std::exchange(last_pressed_, target) == target && (window->class_style & CS_DBLCLKS) != 0;
+    // The shell hears of every second press, so that a screen can ignore the one that opened it.
+    const bool is_double =
+        event.action == Action::SecondPress && (wants_double || window->object != nullptr);
     const WindowRef root = system_.tree.root_of(target);
     if (root->is_program_top_level() && root->handle != system_.focus.active()) {
         system_.focus.activate(root->handle);

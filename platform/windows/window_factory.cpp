@@ -37,6 +37,7 @@ HWND WindowFactory::create(std::u16string_view class_name, std::u16string_view t
 
 void WindowFactory::create(WindowObject& object, const WindowSpec& spec) {
     const auto window = std::make_shared<Window>();
+    window->class_name = spec.class_name;
     window->object = &object;
     add(window, spec);
 }

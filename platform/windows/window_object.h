@@ -33,6 +33,8 @@ struct WindowSpec {
     /// A child's parent or a top-level window's owner.
     HWND parent{};
     WindowTraits traits;
+    /// What `GetClassNameW` says of an object's window; the class need not be registered.
+    std::u16string_view class_name;
 };
 
 /// The base of an object that is a window's procedure. The device's calls all work on `handle()`.

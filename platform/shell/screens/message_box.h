@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Message {
+    std::u16string caption;
+    std::u16string text;
+    /// One or two, for the left and the right soft key. The first starts out selected; the last is
+    /// the harmless one, which Esc gives.
+    std::vector<std::u16string> answers = {u"OK"};
+    /// The first answer destroys something.
+    bool destructive = false;
+    /// False when the message is itself the reply to the desktop's close button.
+    bool yields_to_close_request = true;
+};
+
+/// Shows the message on a sheet at the bottom of the screen and takes all input until it is
+/// answered. True when the person gave the first answer. Needs a shell.
+bool show_message(const Message& message);
+
+}  // namespace platform

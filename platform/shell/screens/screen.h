@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/shell/bars/button_bar.h"
+#include "platform/shell/bars/title_bar.h"
+#include "platform/shell/widgets/modal_window.h"
+
+namespace platform {
+
+/// One of the shell's own pages, with a title and two soft keys on every kind of device.
+class Screen : public ModalWindow {
+public:
+    void describe(ShellContents& contents) const final;
+
+protected:
+    Screen(std::u16string title, BarButton left_key, BarButton right_key);
+
+    /// From a soft key or its drop-down.
+    virtual void on_command(int command) = 0;
+    /// Their areas are within the window.
+    virtual std::vector<ShownItem> rows() const = 0;
+
+    /// Presses the soft keys.
+    void on_key(WPARAM key) override { soft_keys_.press_soft_key(key); }
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+private:
+    TitleBar title_bar_;
+    ButtonBar soft_keys_;
+};
+
+}  // namespace platform
