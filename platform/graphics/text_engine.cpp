@@ -35,3 +35,8 @@ UniqueFontDescription describe_font(std::string_view family, int em_pixels, int 
 }
 
 }  // namespace platform
+
+// Fontconfig keeps its configuration through offsets, which the leak checker cannot follow. Only a
+// build with that checker calls these.
+extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" [[gnu::weak]] const char* __lsan_default_options() { return "print_suppressions=0"; }

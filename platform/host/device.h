@@ -4,6 +4,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/kernel/kernel.h"
+#include "platform/services/services.h"
 #include "platform/shell/shell.h"
 #include "platform/windows/window_manager.h"
 
@@ -24,13 +25,15 @@ public:
     Device(const DeviceSetup& setup, const Clock& clock, Display& display)
         : kernel_(setup.profile, setup.home, setup.shipped, clock),
           graphics_(setup.profile),
-          windows_(setup.profile, display) {}
+          windows_(setup.profile, display),
+          services_(setup.contacts) {}
 
 private:
     Kernel kernel_;
     Graphics graphics_;
     WindowManager windows_;
     Shell shell_;
+    Services services_;
 };
 
 }  // namespace platform

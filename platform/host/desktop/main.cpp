@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/api/system.h"
+#include "platform/api/windows.h"
+#include "platform/host/desktop/options.h"
+#include "platform/host/desktop/sdl_display.h"
+#include "platform/host/desktop/termination_signals.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path shipped_folder() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    return program.parent_path().parent_path() / "share/dexaro";
+}
+
+int run_device(DeviceSetup setup) {
+    setup.shipped = shipped_folder();
+    SdlDisplay display(setup.shipped / "icon.bmp");
+    const TerminationListener listener([&] { display.terminate(); });
+    const RealClock clock;
+    const Device device(setup, clock, display);
+    return WinMain(program_instance, {}, u"", SW_SHOWNORMAL);
+}
+
+int say(const Farewell& farewell) {
+    std::fputs(farewell.text.c_str(), farewell.status == 0 ? stdout : stderr);
+    return farewell.status;
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    using namespace platform;
+    catch_termination_signals();
+    try {
+        const auto request = parse_options({argv, argv + argc});
+        const auto* const setup = std::get_if<DeviceSetup>(&request);
+        return setup != nullptr ? run_device(*setup) : say(std::get<Farewell>(request));
+    } catch (const std::filesystem::filesystem_error& error) {
+        return say({EXIT_FAILURE, error_line("cannot use " + error.path1().string() + ": " +
+                                             error.code().message())});
+    } catch (const std::exception& error) {
+        return say({EXIT_FAILURE, error_line(error.what())});
+    }
+}

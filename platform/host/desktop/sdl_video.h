@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+/// The connection to the desktop, which is open while this lives.
+class SdlVideo {
+public:
+    /// Throws `std::runtime_error` when there is no desktop to show a window on.
+    SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo();
+};
+
+}  // namespace platform
