@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "toolkit/controls/geometry.h"
 #include "toolkit/controls/name_table.h"
 
 namespace vestor {
@@ -17,9 +18,9 @@ Extent anchor_position(AnchorMode mode, Extent design, int container_design_size
     const int growth = container.size - container_design_size;
     // A container without a design size has no ratio to scale by.
     const auto scaled = [&](int offset) {
-        return container_design_size == 0 ? offset
-                                          : static_cast<int>(std::int64_t{container.size} * offset /
-                                                             container_design_size);
+        return container_design_size == 0
+                   ? offset
+                   : bounded_length(std::int64_t{container.size} * offset / container_design_size);
     };
 
     Extent placed = design;
@@ -35,8 +36,7 @@ Extent anchor_position(AnchorMode mode, Extent design, int container_design_size
         placed.position = scaled(design.position + design.size / 2) - design.size / 2;
         break;
     }
-    placed.position += container.position;
-    return placed;
+    return {bounded_length(placed.position + container.position), bounded_length(placed.size)};
 }
 
 }  // namespace vestor

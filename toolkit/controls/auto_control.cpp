@@ -6,6 +6,25 @@
 #include "toolkit/controls/control_picture.h"
 
 namespace vestor {
+namespace {
+
+const Container* enclosing(const Container& container) {
+    const auto* const panel = dynamic_cast<const Control*>(container.get_listener());
+    return panel != nullptr ? &panel->get_parent() : nullptr;
+}
+
+/// A skin form that ends up inside itself would go on making panels for ever.
+bool is_nested_in_itself(const Container& container) {
+    for (const Container* outer = enclosing(container); outer != nullptr;
+         outer = enclosing(*outer)) {
+        if (outer->get_section() == container.get_section()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& container,
                                              std::u16string_view name, CreationMode mode) {
@@ -18,7 +37,7 @@ std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container
     if (kind == u"Auto.Picture") {
         return std::make_unique<ControlPicture>(container, name, mode);
     }
-    if (kind == u"Auto.Panel") {
+    if (kind == u"Auto.Panel" && !is_nested_in_itself(container)) {
         return std::make_unique<ControlPanel>(container, name, mode);
     }
     return nullptr;

@@ -8,7 +8,7 @@
 namespace vestor {
 
 /// The control for an "Auto.*" entry of a skin form's list. Null for any other kind, which the
-/// form's own code creates.
+/// form's own code creates, and for a panel in a skin form that is nested in itself.
 std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& container,
                                              std::u16string_view name, CreationMode mode);
 

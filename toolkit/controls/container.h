@@ -25,6 +25,7 @@ public:
 
     Form& get_form() const { return form_; }
     Properties& get_properties() const { return properties_; }
+    Listener* get_listener() const { return listener_; }
     const std::u16string& get_section() const { return section_; }
     void set_section(std::u16string_view section) { section_ = section; }
 
