@@ -1,0 +1,23 @@
+#include "app/main_form.h"
+#include "app/model/document.h"
+#include "app/usable_skin.h"
+#include "foundation/os/application.h"
+#include "platform/api/system.h"
+
+int WinMain(HINSTANCE instance, HINSTANCE /*previous*/, const char16_t* command_line,
+            int /*show*/) {
+    os::Application application(instance, u"Dexaro");
+    if (application.find_running_instance(command_line)) {
+        return 0;
+    }
+
+    vestor::Properties properties;
+    Document model;
+    load_usable_skin(properties, model.settings);
+    properties.load_translation(model.settings.language);
+
+    MainForm form(properties);
+    application.finish_startup();
+    form.do_modal();
+    return 0;
+}
