@@ -38,5 +38,5 @@ UniqueFontDescription describe_font(std::string_view family, int em_pixels, int 
 
 // Fontconfig keeps its configuration through offsets, which the leak checker cannot follow. Only a
 // build with that checker calls these.
-extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
-extern "C" [[gnu::weak]] const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
