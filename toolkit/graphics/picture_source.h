@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,8 +26,12 @@ public:
     UniqueBitmap load_image(const std::u16string& name, int bit_depth);
 
 private:
+    bool may_have_file(const std::u16string& name);
+
     kerno::ZipFile archive_;
     std::u16string folder_;
+    /// The folder's files as normalised paths without extension, listed when first needed.
+    std::optional<std::set<std::u16string>> files_;
 };
 
 }  // namespace vestor

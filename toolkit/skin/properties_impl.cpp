@@ -7,6 +7,7 @@
 #include "foundation/os/fatal_error.h"
 #include "foundation/os/log.h"
 #include "toolkit/forms/platform_facts.h"
+#include "toolkit/graphics/picture_source.h"
 #include "toolkit/skin/skin_file.h"
 #include "toolkit/skin/skin_validation.h"
 
@@ -42,6 +43,7 @@ void PropertiesImpl::log_node_sizes() {
 }
 
 bool PropertiesImpl::load_pictures_and_fonts() {
+    const auto held_open = PictureSource::open(path_);
     SkinOffset at = header_->name_list;
     const auto next_name = [&] {
         std::u16string name = data_.text(at);
