@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/os/application.h"
+#include "platform/kernel/kernel.h"
 #include "tests/support/fixture_skin.h"
 #include "tests/support/test_device.h"
 #include "toolkit/forms/form.h"
@@ -43,7 +44,7 @@ public:
     void run(vestor::Form& form);
 
     TestDevice device;
-    os::Application application{HINSTANCE{}, u"Fixture"};
+    os::Application application{platform::program_instance, u"Fixture"};
     vestor::Properties properties;
 
 private:
