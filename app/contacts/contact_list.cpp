@@ -18,7 +18,7 @@ void build_names(ContactItem& item, bool first_last) {
     }
 }
 
-void notify_views() { Document::instance()->notify(Hint{.contacts = true}); }
+void notify_views() { document().notify(Hint{.contacts = true}); }
 
 /// Stands in for an item while sorting. The start of its search name settles most comparisons
 /// without a look at the item itself.
@@ -69,18 +69,7 @@ void sort_items(std::vector<ContactItem>& items) {
 
 ContactList::ContactList() { load_all(); }
 
-void ContactList::load_all() {
-    // Growing a large list would hold it in memory twice.
-    constexpr std::size_t room_for_new_contacts = 64;
-
-    std::vector<ContactRecord> records;
-    ContactStore::read_all(records);
-    items_.clear();
-    items_.reserve(records.size() + room_for_new_contacts);
-    for (ContactRecord& record : records) {
-        items_.emplace_back(std::move(record));
-    }
-}
+void ContactList::load_all() { ContactStore::read_all(items_); }
 
 void ContactList::rebuild_names(bool first_last) {
     for (ContactItem& item : items_) {
@@ -135,7 +124,7 @@ ContactList::Items::iterator ContactList::find(std::int32_t oid) {
 
 void ContactList::insert_sorted(ContactRecord record) {
     ContactItem item(std::move(record));
-    build_names(item, Document::instance()->settings.sort_first_last);
+    build_names(item, document().settings.sort_first_last);
     const auto place = std::ranges::upper_bound(items_, item, ContactItem::sort_less);
     items_.insert(place, std::move(item));
 }

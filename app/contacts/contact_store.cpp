@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/contacts/contact_item.h"
 #include "foundation/kerno/characters.h"
 #include "foundation/kerno/nocopy.h"
 #include "foundation/os/com_ptr.h"
@@ -82,7 +83,8 @@ Procedure find_entry(const UniqueLibrary& library, std::u16string_view name) {
 
 }  // namespace
 
-void read_all(std::vector<ContactRecord>& records) {
+template <std::derived_from<ContactRecord> Record>
+void read_all(std::vector<Record>& records) {
     records.clear();
     const OpenStore store;
     os::ComPtr<IFolder> folder;
@@ -104,6 +106,9 @@ void read_all(std::vector<ContactRecord>& records) {
         }
     }
 }
+
+template void read_all(std::vector<ContactRecord>& records);
+template void read_all(std::vector<ContactItem>& records);
 
 bool read_item(ContactRecord& record, IContact* item) {
     CEOID oid = 0;

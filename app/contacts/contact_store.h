@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace ContactStore {
 
 /// Every contact in the store's order; one that cannot be read stays a fresh record. Empty when
-/// there is no store.
-void read_all(std::vector<ContactRecord>& records);
+/// there is no store. `Record` may be `ContactItem`, which spares a large list a copy.
+template <std::derived_from<ContactRecord> Record>
+void read_all(std::vector<Record>& records);
 /// False when the item has no valid object id. A text that cannot be read leaves its field alone.
 bool read_item(ContactRecord& record, IContact* item);
 /// False when the contact no longer exists.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/kernel/glib_text.h"
+#include "platform/kernel/heap.h"
 #include "platform/services/contacts/file_snapshot.h"
 #include "platform/services/contacts/vcard_files.h"
 #include "platform/services/vcard/editor.h"
@@ -14,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = WriteResult::Status;
+
+/// What plain cards come to, here and in the program that lists them.
+constexpr std::size_t memory_per_file_byte = 7;
 
 std::string with_changes(std::string card, std::span<const FieldChange> changes) {
     for (const FieldChange& change : changes) {
@@ -145,10 +149,14 @@ AddressBook::File& AddressBook::file_named(std::string name) {
 }
 
 void AddressBook::refresh(File& file) {
-    if (file.second.stamp && file.second.stamp == stamp_of(file.first.c_str())) {
+    const FileStamp stamp = stamp_of(file.first.c_str());
+    if (file.second.stamp == stamp) {
         return;
     }
-    const FileSnapshot snapshot(file.first);
+    if (!file.second.stamp) {
+        expect_heap_growth(static_cast<std::size_t>(stamp.size) * memory_per_file_byte);
+    }
+    const FileSnapshot snapshot(file.first, stamp);
     if (snapshot.error()) {
         // Its cards stay as they were last read: they have not been deleted.
         warn(file.first, "cannot be read: " + snapshot.error().message());

@@ -14,7 +14,7 @@ std::size_t fingerprint_of(std::string_view bytes) {
 }
 
 std::size_t names_hash(const Card& card) {
-    const vcard::Contact& contact = card.contact;
+    const vcard::Contact contact = card.contact.unpack();
     return std::hash<std::string>()(contact.first_name + '\n' + contact.last_name + '\n' +
                                     contact.company);
 }
@@ -43,10 +43,10 @@ void pass_ids(std::span<Card> known, std::span<Card> found, auto key_of) {
 
 void recognise(std::span<Card> known, std::span<Card> found, bool is_alone) {
     pass_ids(known, found, [](const Card& card) { return card.fingerprint; });
-    pass_ids(known, found, [](const Card& card) { return card.contact.identity; });
+    pass_ids(known, found, [](const Card& card) { return card.contact.identity(); });
     for (Card& card : known) {
         // Its UID is gone from the file, so a namesake is somebody else.
-        if (card.contact.identity != 0) {
+        if (card.contact.identity() != 0) {
             card.oid = 0;
         }
     }
@@ -56,7 +56,7 @@ void recognise(std::span<Card> known, std::span<Card> found, bool is_alone) {
 }  // namespace
 
 Card read_card(std::string_view bytes, CEOID oid) {
-    return {oid, fingerprint_of(bytes), vcard::read_contact(bytes)};
+    return {oid, fingerprint_of(bytes), PackedContact(vcard::read_contact(bytes))};
 }
 
 std::vector<Card> follow_cards(std::vector<Card> known, std::span<const std::string_view> found) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/api/contacts.h"
-#include "platform/services/vcard/contact.h"
+#include "platform/services/contacts/packed_contact.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ struct Card {
     CEOID oid = 0;
     /// A hash of its bytes.
     std::size_t fingerprint = 0;
-    vcard::Contact contact;
+    PackedContact contact;
 };
 
 Card read_card(std::string_view bytes, CEOID oid = 0);

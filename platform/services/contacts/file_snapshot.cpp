@@ -12,11 +12,8 @@
 
 namespace platform {
 
-FileSnapshot::FileSnapshot(std::string path)
-    : path_(std::move(path)),
-      stamp_(stamp_of(path_.c_str())),
-      error_(read()),
-      layout_(vcard::split_cards(text_)) {}
+FileSnapshot::FileSnapshot(std::string path, const FileStamp& stamp)
+    : path_(std::move(path)), stamp_(stamp), error_(read()), layout_(vcard::split_cards(text_)) {}
 
 bool FileSnapshot::has_other_text() const {
     std::size_t start =

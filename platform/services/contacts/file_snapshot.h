@@ -15,7 +15,9 @@ namespace platform {
 /// has written the file since. None of them alters the snapshot.
 class FileSnapshot {
 public:
-    explicit FileSnapshot(std::string path);
+    explicit FileSnapshot(const std::string& path) : FileSnapshot(path, stamp_of(path.c_str())) {}
+    /// For a caller that has just taken the file's stamp.
+    FileSnapshot(std::string path, const FileStamp& stamp);
     FileSnapshot(const FileSnapshot&) = delete;
     FileSnapshot& operator=(const FileSnapshot&) = delete;
 

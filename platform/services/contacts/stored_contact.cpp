@@ -40,7 +40,7 @@ ContactDetails StoredContact::read() const {
     for (const auto& [field, member] : screen_fields) {
         details.fields.*member = to_utf16(seen_.contact.text(field));
     }
-    for (const vcard::Number& number : seen_.contact.numbers) {
+    for (const vcard::Number& number : seen_.contact.unpack().numbers) {
         details.numbers.push_back({to_utf16(number.label), to_utf16(number.number)});
     }
     return details;
