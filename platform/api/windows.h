@@ -69,6 +69,7 @@ HWND GetParent(HWND window);
 HWND FindWindowW(std::u16string_view class_name, std::u16string_view title);
 
 /// Visits the top-level windows, then those of the home's other processes, until `visit` is false.
+/// Of theirs it sees only the unowned ones, under handles that last until the next enumeration.
 using WNDENUMPROC = bool (*)(HWND window, LPARAM parameter);
 bool EnumWindows(WNDENUMPROC visit, LPARAM parameter);
 

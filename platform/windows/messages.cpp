@@ -25,8 +25,14 @@ void PostQuitMessage(int exit_code) {
 }
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    const WindowRef target = find_window(window);
-    return target ? CallWindowProcW(target->procedure, window, message, wparam, lparam) : 0;
+    if (const WindowRef target = find_window(window)) {
+        return CallWindowProcW(target->procedure, window, message, wparam, lparam);
+    }
+    if (message == WM_COPYDATA && lparam != 0 && has_windows()) {
+        return window_system().other_instances.send_copy_data(
+            window, *from_lparam<const COPYDATASTRUCT>(lparam));
+    }
+    return 0;
 }
 
 LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wparam,

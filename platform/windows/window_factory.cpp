@@ -56,6 +56,7 @@ void WindowFactory::destroy(const WindowRef& window) {
     for (const HWND child : std::vector(window->children)) {
         DestroyWindow(child);
     }
+    system_.other_instances.on_destroyed(*window);
     system_.timers.kill_all(handle);
     system_.mailbox.close_address(handle);
     system_.input.drop_messages(handle);
@@ -80,6 +81,7 @@ HWND WindowFactory::add(const WindowRef& window, const WindowSpec& spec) {
     system_.tree.add(window);
     const HWND handle = window->handle;
     system_.mailbox.open_address(handle);
+    system_.other_instances.on_created(*window);
     if (window->object != nullptr) {
         window->object->handle_ = handle;
         window->procedure = WindowObject::procedure;

@@ -29,9 +29,13 @@ LPARAM SetWindowLongW(HWND window, int index, LPARAM value) {
 }
 
 int GetClassNameW(HWND window, std::span<char16_t> buffer) {
-    const WindowRef target = find_window(window);
-    return static_cast<int>(
-        copy_terminated(target ? target->class_name : std::u16string_view(), buffer));
+    std::u16string_view name;
+    if (const WindowRef target = find_window(window)) {
+        name = target->class_name;
+    } else if (has_windows()) {
+        name = window_system().other_instances.class_name(window);
+    }
+    return static_cast<int>(copy_terminated(name, buffer));
 }
 
 int GetWindowTextW(HWND window, std::span<char16_t> buffer) {
@@ -69,7 +73,7 @@ HWND FindWindowW(std::u16string_view class_name, std::u16string_view title) {
 }
 
 bool EnumWindows(WNDENUMPROC visit, LPARAM parameter) {
-    return has_windows() &&
-           std::ranges::all_of(window_system().tree.program_windows(),
-                               [&](HWND window) { return visit(window, parameter); });
+    const auto go_on = [&](HWND window) { return visit(window, parameter); };
+    return has_windows() && std::ranges::all_of(window_system().tree.program_windows(), go_on) &&
+           std::ranges::all_of(window_system().other_instances.find_windows(), go_on);
 }

@@ -11,6 +11,7 @@
 #include "platform/windows/keyboard.h"
 #include "platform/windows/mailbox.h"
 #include "platform/windows/message_pump.h"
+#include "platform/windows/other_instances.h"
 #include "platform/windows/pointer.h"
 #include "platform/windows/timer_list.h"
 #include "platform/windows/window_factory.h"
@@ -42,6 +43,7 @@ struct WindowSystem {
     TimerList timers{clock};
     MessagePump pump{*this};
     Clipboard clipboard{display};
+    OtherInstances other_instances;
 };
 
 /// False while no device is up, when the device's calls fail quietly.

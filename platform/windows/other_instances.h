@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/api/messages.h"
+#include "platform/kernel/handle_table.h"
+#include "platform/kernel/instances/instance_link.h"
+#include "platform/windows/window.h"
+
+namespace platform {
+
+/// Shows the program's unowned top-level windows to the home's other processes, and theirs to it.
+class OtherInstances {
+public:
+    void on_created(const Window& window);
+    void on_destroyed(const Window& window);
+
+    /// Handles for the other processes' windows, which are good until the next call.
+    std::vector<HWND> find_windows();
+
+    /// Empty, and 0, for any other handle.
+    std::u16string_view class_name(HWND window) const;
+    LRESULT send_copy_data(HWND window, const COPYDATASTRUCT& data);
+
+private:
+    InstanceLink& link();
+
+    /// Made when it is first needed.
+    std::optional<InstanceLink> link_;
+    HandleTable<HWND, PublishedWindow> foreign_;
+};
+
+}  // namespace platform
