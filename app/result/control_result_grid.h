@@ -17,6 +17,11 @@ public:
     void show_contact(int row);
 
     int get_column_count() const override;
+    int get_row_height(int /*row*/) const override { return row_height_; }
+    int get_column_width(int column) const override;
+    const vestor::Look& get_item_look(bool selected, bool highlighted, int column,
+                                      int row) const override;
+
     bool on_key_down(vestor::Key key) override;
     bool on_key_up(vestor::Key key) override;
     void refresh_skin() override;
@@ -25,10 +30,6 @@ public:
 protected:
     using ControlGridFilter::on_item_click;
 
-    int get_row_height(int /*row*/) const override { return row_height_; }
-    int get_column_width(int column) const override;
-    const vestor::Look& get_item_look(bool selected, bool highlighted, int column,
-                                      int row) const override;
     void paint_cell(int column, int row, vestor::Canvas& canvas, kerno::Point position,
                     kerno::Point size, bool selected, bool highlighted) override;
     void on_item_click(const vestor::GridEvent& event) override { show_contact(event.row); }
