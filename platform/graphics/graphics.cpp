@@ -29,6 +29,8 @@ Graphics::Graphics(const DeviceProfile& profile)
 
 Graphics::~Graphics() { running = nullptr; }
 
+void Graphics::preload_fonts() { font_map(); }
+
 Graphics* Graphics::current() { return running; }
 
 Graphics& Graphics::instance() {

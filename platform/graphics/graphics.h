@@ -23,6 +23,10 @@ public:
     Graphics& operator=(const Graphics&) = delete;
     ~Graphics();
 
+    /// Starts reading the desktop's font list in the background. The first text waits for that
+    /// list, so the earlier a program calls this, the sooner it shows something.
+    static void preload_fonts();
+
     /// Null while no device runs.
     static Graphics* current();
     /// A device must be running.

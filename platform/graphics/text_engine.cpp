@@ -3,16 +3,11 @@
 #include <string>
 
 namespace platform {
-namespace {
 
-/// Pango's default map belongs to one thread, and the UI thread need not always be the same one.
-/// Making the map starts reading the desktop's font list in the background.
 PangoFontMap* font_map() {
     static PangoFontMap* const map = pango_cairo_font_map_new();
     return map;
 }
-
-}  // namespace
 
 TextEngine::TextEngine() : context_(pango_font_map_create_context(font_map())) {
     const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(

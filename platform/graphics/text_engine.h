@@ -7,6 +7,10 @@
 
 namespace platform {
 
+/// The process's own: Pango's default map belongs to one thread, and the UI thread need not always
+/// be the same one. The first call starts reading the desktop's font list in the background.
+PangoFontMap* font_map();
+
 /// All text of the device is laid out here, so that fonts are found, loaded and rasterised once.
 class TextEngine {
 public:

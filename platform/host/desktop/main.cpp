@@ -4,6 +4,7 @@
 
 #include "platform/api/system.h"
 #include "platform/api/windows.h"
+#include "platform/graphics/graphics.h"
 #include "platform/host/desktop/options.h"
 #include "platform/host/desktop/sdl_display.h"
 #include "platform/host/desktop/termination_signals.h"
@@ -17,6 +18,7 @@ std::filesystem::path shipped_folder() {
 }
 
 int run_device(DeviceSetup setup) {
+    Graphics::preload_fonts();
     setup.shipped = shipped_folder();
     SdlDisplay display(setup.shipped / "icon.bmp");
     const TerminationListener listener([&] { display.terminate(); });
