@@ -12,9 +12,6 @@ constexpr char32_t high_surrogates = 0xD800;
 constexpr char32_t low_surrogates = 0xDC00;
 constexpr char32_t surrogate_payload = 0x3FF;
 
-bool is_high_surrogate(char32_t unit) { return (unit & ~surrogate_payload) == high_surrogates; }
-bool is_low_surrogate(char32_t unit) { return (unit & ~surrogate_payload) == low_surrogates; }
-
 struct Sequence {
     char32_t code_point = replacement_character;
     std::size_t length = 1;

@@ -7,6 +7,9 @@ namespace platform {
 
 inline constexpr char16_t replacement_character = u'\uFFFD';
 
+constexpr bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+constexpr bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
 /// Each ill-formed sequence becomes U+FFFD. Zeros are characters like any other.
 std::u16string to_utf16(std::string_view utf8);
 

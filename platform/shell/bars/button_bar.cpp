@@ -96,9 +96,10 @@ void ButtonBar::paint_tool(Painter& painter, std::size_t index, const RECT& area
         painter.fill(inset(area, dp(2), dp(6)), colors::bar_pressed);
         return;
     }
+    // Less than the padding, so that a squeezed button gives that up before its caption.
     RECT box = inset(area, dp(3), 0);
     if (button.image) {
-        const POINT position{box.left + dp(5), (area.bottom - button.image->height()) / 2};
+        const POINT position{area.left + padding(), (area.bottom - button.image->height()) / 2};
         painter.image(*button.image, position);
         box.left = position.x + button.image->width();
     }

@@ -24,13 +24,22 @@ void Painter::fill(const RECT& area, Pixel color, int radius) {
 void Painter::circle(const RECT& square, Pixel color) { fill(square, color, width_of(square)); }
 
 void Painter::card(const RECT& area, int radius) {
-    constexpr Pixel shadow_layer = 0x0B0D1218;
-    constexpr int shadow_layers = 6;
-    for (int layer = shadow_layers; layer > 0; --layer) {
-        const int spread = dp(layer);
-        fill(moved(inset(area, -spread, -spread), {0, spread / 3}), shadow_layer, radius + spread);
+    constexpr double darkest = 0.2;
+    const int reach = dp(10);
+    const int drop = dp(2);
+
+    // Rings of one pixel that fade outwards: far cheaper than a blur.
+    cairo_set_line_width(cairo_.get(), 1);
+    for (int ring = 0; ring < reach; ++ring) {
+        const double nearness = 1 - static_cast<double>(ring) / reach;
+        const double spread = ring - drop + 0.5;
+        cairo_set_source_rgba(cairo_.get(), 0, 0, 0, darkest * nearness * nearness * nearness);
+        trace_rounded(cairo_.get(), area.left - spread, area.top + drop - spread,
+                      width_of(area) + 2 * spread, height_of(area) + 2 * spread, radius + spread);
+        cairo_stroke(cairo_.get());
     }
-    fill(area, colors::surface, radius);
+    fill(area, colors::hairline, radius);
+    fill(inset(area, 1, 1), colors::surface, radius - 1);
 }
 
 void Painter::glyph(Glyph glyph, const RECT& square, Pixel color) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/rect.h"
 
 namespace platform {
 
@@ -17,5 +18,7 @@ int dp(int length) {
     return static_cast<int>(
         std::lround(length * profile.scale() * (narrow ? narrow_screen_factor : 1.0)));
 }
+
+bool has_tall_work_area() { return height_of(screen_profile().work_area()) >= dp(250); }
 
 }  // namespace platform

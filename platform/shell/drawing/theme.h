@@ -29,7 +29,7 @@ constexpr Pixel call_tint = 0xFFE3F4EB;
 constexpr Pixel danger = 0xFFD64545;
 
 constexpr Pixel scrim = 0x800D1218;
-constexpr Pixel scroll_thumb = 0x80667085;
+constexpr Pixel scroll_thumb = 0xA0667085;
 
 }  // namespace colors
 
@@ -54,6 +54,9 @@ const DeviceProfile& screen_profile();
 
 /// The pixels for a length that was designed on a screen of 240 by 320.
 int dp(int length);
+
+/// False on the smallest screens and on those that lie on their side.
+bool has_tall_work_area();
 
 /// The corner radius of menus, rows and buttons, and that of the things inside them.
 inline int large_radius() { return dp(9); }

@@ -8,6 +8,7 @@
 #include "platform/api/menus.h"
 #include "platform/api/shell.h"
 #include "platform/graphics/rect.h"
+#include "platform/kernel/utf.h"
 #include "platform/shell/drawing/painter.h"
 #include "platform/windows/window_manager.h"
 
@@ -25,8 +26,6 @@ constexpr WPARAM select_all_key = 'A';
 bool is_down(WPARAM key) { return GetKeyState(key) < 0; }
 
 bool is_control_character(char16_t unit) { return unit < u' ' || unit == u'\x7F'; }
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 Display& desktop() { return WindowManager::current()->display(); }
 

@@ -13,6 +13,7 @@ namespace {
 
 int frame() { return dp(4); }
 int text_margin() { return dp(12); }
+int item_height() { return has_tall_work_area() ? dp(26) : dp(23); }
 int mark_size() { return dp(14); }
 
 RECT allowed_area() { return inset(screen_profile().work_area(), dp(4), dp(4)); }
@@ -63,7 +64,7 @@ MenuPanel::MenuPanel(Menu items)
     const int width = panel_width(items_, indent_);
     int top = 0;
     for (const MenuItem& item : items_) {
-        rows_.push_back(rect_at({0, top}, width, item.is_separator() ? dp(7) : dp(26)));
+        rows_.push_back(rect_at({0, top}, width, item.is_separator() ? dp(7) : item_height()));
         top = rows_.back().bottom;
     }
     area_ = {0, 0, width, std::min(top + 2 * frame(), height_of(allowed_area()))};
@@ -80,9 +81,11 @@ void MenuPanel::place_at(POINT anchor, UINT flags) {
 void MenuPanel::place_beside(const MenuPanel& parent) {
     const RECT allowed = allowed_area();
     const RECT item = parent.scroller_.place(parent.rows_[parent.selected_]);
-    const bool to_the_right = allowed.right - item.right >= item.left - allowed.left;
-    move_to({to_the_right ? item.right - frame() : item.left + frame() - width_of(area_),
-             item.top - frame()});
+    const int room_left = item.left - allowed.left;
+    const int room_right = allowed.right - item.right;
+    const bool overlaps = width_of(area_) > std::max(room_left, room_right) + 2 * frame();
+    move_to({room_right >= room_left ? item.right - frame() : item.left + frame() - width_of(area_),
+             overlaps ? item.bottom : item.top - frame()});
 }
 
 void MenuPanel::move_to(POINT position) {

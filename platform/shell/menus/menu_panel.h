@@ -21,7 +21,7 @@ public:
 
     /// Aligns the panel to a point by the `TPM_` flags.
     void place_at(POINT anchor, UINT flags);
-    /// Puts it next to the selected item of `parent`, overlapping that if there is no room.
+    /// Puts it next to the selected item of `parent`, or without room for that, just below.
     void place_beside(const MenuPanel& parent);
 
     const RECT& area() const { return area_; }

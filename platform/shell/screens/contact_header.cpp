@@ -13,7 +13,7 @@ namespace {
 
 constexpr int max_name_lines = 2;
 
-bool is_stacked() { return height_of(screen_profile().work_area()) >= dp(250); }
+bool is_stacked() { return has_tall_work_area(); }
 int margin() { return dp(12); }
 int avatar_size() { return is_stacked() ? dp(52) : dp(40); }
 int text_left() { return is_stacked() ? margin() : margin() + avatar_size() + dp(10); }

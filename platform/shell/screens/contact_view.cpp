@@ -101,7 +101,7 @@ void ContactView::edit() {
 
 void ContactView::remove() {
     if (!show_message({.caption = u"Delete this contact?",
-                       .text = heading_of(details_.fields) + u" will be deleted for good.",
+                       .text = heading_of(details_.fields) + u" will be deleted.",
                        .answers = {u"Delete", u"Cancel"},
                        .destructive = true})) {
         return;

@@ -33,7 +33,8 @@ void Scroller::paint_thumb(Painter& painter) const {
     const RECT track = inset(viewport_, dp(1), dp(3));
     const int width = dp(3);
     const int length = std::max(dp(16), height_of(track) * height_of(viewport_) / content_height_);
-    const int top = track.top + (height_of(track) - length) * offset_ / hidden_height();
+    const double progress = static_cast<double>(offset_) / hidden_height();
+    const int top = track.top + static_cast<int>((height_of(track) - length) * progress);
     painter.fill(rect_at({track.right - width, top}, width, length), colors::scroll_thumb, width);
 }
 
