@@ -56,7 +56,7 @@ private:
                 !check_tree(data_.link(form, section_field::control_tree))) {
                 return false;
             }
-            tables_.push_back(data_.control_list(form));
+            add_table(data_.control_list(form));
             pending.push_back(data_.link(form, section_field::left));
             pending.push_back(data_.link(form, section_field::right));
         }
@@ -91,9 +91,15 @@ private:
             return false;
         }
         for (const NodeType type : node_types) {
-            tables_.push_back(data_.table(node, type));
+            add_table(data_.table(node, type));
         }
         return is_text(data_.field(node, section_field::name));
+    }
+
+    void add_table(const NodeTable& table) {
+        if (table.count > 0) {
+            tables_.push_back(table);
+        }
     }
 
     /// Tables can overlap. Those whose nodes coincide are sorted next to each other, and each is

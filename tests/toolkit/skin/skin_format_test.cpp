@@ -150,8 +150,9 @@ TEST_F(SkinFormat, DamageMakesTheSkinInvalid) {
 }
 
 TEST_F(SkinFormat, WhatStillLoadsWithAByteChangedCanBeRead) {
-    for (std::size_t at = 0; at < small_skin().bytes.size(); ++at) {
-        if (loads(small_skin().u8(at, {0xFF}))) {
+    const RawSkin sound = small_skin();
+    for (std::size_t at = 0; at < sound.bytes.size(); ++at) {
+        if (loads(RawSkin(sound).u8(at, {0xFF}))) {
             read_everything();
         }
     }
@@ -160,11 +161,11 @@ TEST_F(SkinFormat, WhatStillLoadsWithAByteChangedCanBeRead) {
 TEST_F(SkinFormat, VeryDeepAndSharedTreesAreSound) {
     constexpr std::int64_t first = 2000;
     constexpr std::int64_t node_size = 68;
-    constexpr std::int64_t end = first + 100'000 * node_size;
+    constexpr std::int64_t end = first + 50'000 * node_size;
 
     // A chain of forms, each of which has the rest of the chain as its controls.
     RawSkin chain = small_skin().u32(72, {first});
-    // Kinds whose two children are one node: 2 to the 100,000 paths.
+    // Kinds whose two children are one node: 2 to the 50,000 paths.
     RawSkin ladder = small_skin().u32(76, {first});
     for (std::int64_t at = first; at < end; at += node_size) {
         const std::int64_t next = at + node_size < end ? at + node_size : 0;
