@@ -95,7 +95,7 @@ std::optional<Property> PropertyReader::next() {
 
 std::optional<Property> PropertyReader::take_line() {
     // Files get joined as they are: with their marks, and without a last line ending.
-    if (rest_.starts_with(byte_order_mark)) {
+    while (rest_.starts_with(byte_order_mark)) {
         rest_.remove_prefix(byte_order_mark.size());
     }
     const std::string_view text = rest_;
