@@ -5,7 +5,7 @@ namespace vestor {
 std::u16string SkinData::text(SkinOffset at) const {
     std::u16string result;
     for (; u16(at) != 0; at += sizeof(char16_t)) {
-        result += u16(at);
+        result += static_cast<char16_t>(u16(at));
     }
     return result;
 }
