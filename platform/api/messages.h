@@ -66,6 +66,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 bool GetMessageW(MSG& message, HWND window, UINT first, UINT last);
 
 constexpr UINT PM_REMOVE = 1;
+/// Does not sleep, and always removes the message. `WM_QUIT` comes only through a filter for it.
 bool PeekMessageW(MSG& message, HWND window, UINT first, UINT last, UINT flags);
 
 /// Posts the `WM_CHAR` of a key-down that produces a character. Nothing else posts one.

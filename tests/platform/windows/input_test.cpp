@@ -53,6 +53,14 @@ TEST_F(Input, ArrowsRepeatButEnterAndBackDoNot) {
     }
 }
 
+TEST(SmartphoneInput, BackspaceIsBackAndDoesNotRepeat) {
+    TestDevice device(smartphone);
+    Probe main;
+    device.key_down(VK_BACK);
+    device.press(VK_BACK);
+    EXPECT_THAT(main.heard(), testing::Contains("down 8").Times(1));
+}
+
 TEST_F(Input, LosingTheDesktopsFocusReleasesTheKeysOnce) {
     device.key_down(VK_SHIFT);
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
