@@ -42,22 +42,24 @@ int convert(UINT code_page, std::basic_string_view<From> from, std::span<To> to,
 class CaseMap {
 public:
     explicit CaseMap(gunichar (*map)(gunichar)) : map_(map) {
-        for (char16_t unit = 0; unit < table_.size(); ++unit) {
+        for (char16_t unit = 0; unit < table_size; ++unit) {
             table_[unit] = look_up(unit);
         }
     }
 
     void apply(std::span<char16_t> text) const {
         for (char16_t& unit : text) {
-            unit = unit < table_.size() ? table_[unit] : look_up(unit);
+            unit = unit < table_size ? table_[unit] : look_up(unit);
         }
     }
 
 private:
+    static constexpr char16_t table_size = 0x590;
+
     char16_t look_up(char16_t unit) const { return static_cast<char16_t>(map_(unit)); }
 
     gunichar (*map_)(gunichar);
-    std::array<char16_t, 0x590> table_{};
+    std::array<char16_t, table_size> table_{};
 };
 
 }  // namespace

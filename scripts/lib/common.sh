@@ -12,7 +12,7 @@ build_packages=(
     fonts-roboto-unhinted fonts-dejavu-core
 )
 xvfb_packages=(xvfb xdotool imagemagick)
-test_packages=(clang libclang-rt-dev llvm libgtest-dev libgmock-dev openssl)
+test_packages=(clang libclang-rt-dev llvm libgtest-dev libgmock-dev libssl-dev openssl)
 
 say() { printf '%s\n' "$*" >&2; }
 

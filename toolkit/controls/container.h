@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/kerno/lifetime.h"
 #include "toolkit/controls/control.h"
-#include "toolkit/controls/lifetime.h"
 
 namespace vestor {
 
@@ -125,7 +125,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool active_ = false;
-    Lifetime lifetime_;
+    kerno::Lifetime lifetime_;
 };
 
 }  // namespace vestor
