@@ -8,7 +8,7 @@ program=$root/build/release/bin/Dexaro2
 build_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libpango1.0-dev libglib2.0-dev libpng-dev libjpeg-dev libgif-dev librsvg2-dev
-    libpugixml-dev libcurl4-openssl-dev libcli11-dev
+    zlib1g-dev libpugixml-dev libcurl4-openssl-dev libcli11-dev
     fonts-roboto-unhinted fonts-dejavu-core
 )
 xvfb_packages=(xvfb xdotool imagemagick)
