@@ -4,6 +4,11 @@
 #include "platform/api/threads.h"
 
 namespace kerno {
+namespace {
+
+thread_local bool on_worker = false;
+
+}  // namespace
 
 bool Thread::start() {
     if (running_) {
@@ -27,7 +32,10 @@ void Thread::join() {
     }
 }
 
+bool Thread::is_worker() { return on_worker; }
+
 DWORD Thread::thread_proc(void* thread) {
+    on_worker = true;
     const ComInitializer com;
     auto& self = *static_cast<Thread*>(thread);
     self.run();

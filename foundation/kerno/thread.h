@@ -21,6 +21,9 @@ public:
     void request_stop() { stop_requested_ = true; }
     bool stop_requested() const { return stop_requested_; }
 
+    /// Whether the caller runs on one of these, and so must leave the windows alone.
+    static bool is_worker();
+
 protected:
     virtual void run() = 0;
 

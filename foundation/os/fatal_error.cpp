@@ -1,5 +1,6 @@
 #include "foundation/os/fatal_error.h"
 
+#include "foundation/kerno/thread.h"
 #include "foundation/os/log.h"
 #include "platform/api/shell.h"
 #include "platform/api/system.h"
@@ -15,7 +16,9 @@ void fatal_error(std::u16string_view where, std::u16string_view what) {
     log() << "Gluck: " << text << " @ " << caption << "\n";
     log().flush();
     OutputDebugStringW(kerno::concat(text, " @ ", caption));
-    MessageBoxW(GetForegroundWindow(), text, caption, MB_OK);
+    if (!kerno::Thread::is_worker()) {
+        MessageBoxW(GetForegroundWindow(), text, caption, MB_OK);
+    }
     TerminateProcess(1);
 }
 

@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "foundation/kerno/thread.h"
 #include "foundation/kerno/timer.h"
 #include "foundation/os/application.h"
 #include "tests/support/expect_fatal.h"
@@ -125,6 +127,16 @@ TEST_F(Timers, MisuseOfAnActiveObjectIsFatal) {
     EXPECT_FATAL(application.scheduler().notify(request), "Active object is not active");
     EXPECT_FATAL((request.set_active(), request.set_active()), "Object is already active");
     EXPECT_FATAL(Slow().set_active(), "Active object is already active");
+}
+
+TEST_F(Timers, AWorkersFatalReportRunsNoMessageLoop) {
+    struct Stray : Thread {
+        void run() override { os::Application::instance()->scheduler().notify(idle); }
+        Slow idle;
+    } worker;
+    a.then = [] { std::abort(); };
+
+    EXPECT_FATAL((a.timer.start(0), worker.start(), worker.join()), "Active object is not active");
 }
 
 }  // namespace
