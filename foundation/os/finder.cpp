@@ -2,11 +2,8 @@
 
 #include "foundation/os/log.h"
 #include "foundation/os/path.h"
-#include "platform/api/files.h"
 
 namespace {
-
-using FindHandle = UniqueHandle<HANDLE, FindClose>;
 
 /// False when `visit` stopped the search.
 bool for_each_entry(std::u16string_view pattern, auto visit) {
@@ -15,7 +12,7 @@ bool for_each_entry(std::u16string_view pattern, auto visit) {
     if (found == INVALID_HANDLE_VALUE) {
         return true;
     }
-    const FindHandle search(found);
+    const os::Finder::FindHandle search(found);
     do {
         if (!visit(entry)) {
             return false;

@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/api/files.h"
+
 namespace os {
 
 /// Walks a folder and hands what it finds to its callbacks, as the folder's path, spelled as it was
 /// given, joined with the entry's name.
 class Finder {
 public:
+    using FindHandle = UniqueHandle<HANDLE, FindClose>;
+
     virtual ~Finder() = default;
 
     /// False stops the walk of the folder at hand.

@@ -21,7 +21,9 @@ struct PathMacro {
     std::u16string (*value)();
 };
 
-constexpr PathMacro path_macros[] = {
+using PathMacros = PathMacro[];
+
+constexpr PathMacros path_macros = {
     {u"%app_full_name%", module_file_name},
     {u"%app_path%", [] { return path_strip_separator(path_directory(module_file_name())); }},
     {u"%app_name%", [] { return path_file_name(module_file_name()); }},

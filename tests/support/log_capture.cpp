@@ -6,7 +6,6 @@
 #include "platform/kernel/utf.h"
 
 namespace test {
-namespace {
 
 void turn_log(bool on) {
     const DWORD value = on ? 1 : 0;
@@ -16,17 +15,18 @@ void turn_log(bool on) {
     os::log();
 }
 
-}  // namespace
+std::string logged_text() {
+    os::File file(u"%app_full_name%.txt", os::File::Mode::Read);
+    std::u16string text(file.size() / sizeof(char16_t), u'\0');
+    file.read(text.data(), file.size());
+    return platform::to_utf8(text.erase(0, 1));  // Without the byte-order mark.
+}
 
 std::string log_of(const std::function<void()>& action) {
     turn_log(true);
     action();
     turn_log(false);
-
-    os::File file(u"%app_full_name%.txt", os::File::Mode::Read);
-    std::u16string text(file.size() / sizeof(char16_t), u'\0');
-    file.read(text.data(), file.size());
-    return platform::to_utf8(text.erase(0, 1));  // Without the byte-order mark.
+    return logged_text();
 }
 
 }  // namespace test

@@ -10,7 +10,6 @@ namespace {
 
 constexpr unsigned parse_options =
     pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration;
-constexpr const char* utf8_name = "UTF-8";
 
 }  // namespace
 
@@ -18,22 +17,22 @@ XmlTree::XmlTree() : unattached_(document_.append_child(pugi::node_element)) {}
 
 std::shared_ptr<XmlTree> XmlTree::from_bytes(std::string_view bytes) {
     auto tree = std::make_shared<XmlTree>();
-    pugi::xml_encoding used = tree->parse(bytes, pugi::encoding_auto);
+    auto used = tree->parse(bytes, pugi::encoding_auto);
     // The parser takes every encoding that it does not know for UTF-8.
     if (const auto declared = tree->declared_encoding();
         used == pugi::encoding_utf8 && declared && !is_valid_utf8(bytes)) {
         used = tree->parse(convert_charset(bytes, declared.value(), utf8_charset).value_or(""),
                            pugi::encoding_utf8);
     }
-    tree->declared_encoding().set_value(utf8_name);
-    return used == pugi::encoding_auto ? nullptr : tree;
+    tree->declare_utf8();
+    return used ? tree : nullptr;
 }
 
 std::shared_ptr<XmlTree> XmlTree::from_text(std::u16string_view text) {
     auto tree = std::make_shared<XmlTree>();
-    const pugi::xml_encoding used = tree->parse(to_utf8(text), pugi::encoding_utf8);
-    tree->declared_encoding().set_value(utf8_name);
-    return used == pugi::encoding_auto ? nullptr : tree;
+    const auto used = tree->parse(to_utf8(text), pugi::encoding_utf8);
+    tree->declare_utf8();
+    return used ? tree : nullptr;
 }
 
 std::string XmlTree::to_bytes() const {
@@ -62,10 +61,11 @@ bool XmlTree::append(pugi::xml_node parent, pugi::xml_node child) {
     return !second_root && parent.append_move(child);
 }
 
-pugi::xml_encoding XmlTree::parse(std::string_view bytes, pugi::xml_encoding encoding) {
+std::optional<pugi::xml_encoding> XmlTree::parse(std::string_view bytes,
+                                                 pugi::xml_encoding encoding) {
     const auto result = document_.load_buffer(bytes.data(), bytes.size(), parse_options, encoding);
     unattached_ = document_.prepend_child(pugi::node_element);
-    return result && root_element_count() == 1 ? result.encoding : pugi::encoding_auto;
+    return result && root_element_count() == 1 ? std::optional(result.encoding) : std::nullopt;
 }
 
 int XmlTree::root_element_count() const {
@@ -81,5 +81,7 @@ pugi::xml_attribute XmlTree::declared_encoding() const {
     return first.type() == pugi::node_declaration ? first.attribute("encoding")
                                                   : pugi::xml_attribute();
 }
+
+void XmlTree::declare_utf8() { declared_encoding().set_value(std::string(utf8_charset).c_str()); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,12 @@ public:
     bool append(pugi::xml_node parent, pugi::xml_node child);
 
 private:
-    /// Returns the encoding that was used, or `encoding_auto` on failure.
-    pugi::xml_encoding parse(std::string_view bytes, pugi::xml_encoding encoding);
+    /// Returns the encoding that was used, nothing on failure.
+    std::optional<pugi::xml_encoding> parse(std::string_view bytes, pugi::xml_encoding encoding);
     int root_element_count() const;
     pugi::xml_attribute declared_encoding() const;
+    /// Keeps a declaration true of what `to_bytes` writes.
+    void declare_utf8();
 
     pugi::xml_document document_;
     /// Parent of the elements not yet appended. It is the document's hidden first child, because

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include <gmock/gmock.h>
 
 #include "foundation/os/application.h"
@@ -9,6 +7,7 @@
 #include "platform/kernel/folder_entries.h"
 #include "platform/kernel/instances/instance_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temporary_directory.h"
 
 namespace {
@@ -65,13 +64,6 @@ public:
 
 class SingleInstance : public testing::Test {
 protected:
-    std::u16string log_text() const {
-        const std::string bytes = desktop.read_file(home / "program/Dexaro2.txt");
-        std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
-        std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
-        return text;
-    }
-
     test::TemporaryDirectory desktop;
     /// Far longer than a socket's address may be.
     const fs::path home = desktop.path() / std::string(200, 'h');
@@ -100,7 +92,7 @@ TEST_F(SingleInstance, OneStartedDuringAnothersStartUpWaitsHandsOverAndLeavesThe
     EXPECT_EQ(Program::received, std::pair(first.main_window, std::u16string(u"find Zoë")));
     EXPECT_TRUE(second.succeeded());
     os::log() << "after\n";
-    EXPECT_EQ(log_text(), u"\uFEFFbefore\nafter\n");
+    EXPECT_EQ(test::logged_text(), "before\nafter\n");
 }
 
 TEST_F(SingleInstance, OneThatDiesDuringItsStartUpLeavesNothingInTheWay) {
