@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/graphics/rect.h"
@@ -66,7 +65,7 @@ private:
     int width_;
     std::vector<int> columns_;
     std::vector<Pixel> stretched_;
-    std::optional<int> stretched_row_;
+    int stretched_row_ = -1;
 };
 
 void combine(std::span<const Pixel> source, Pixel* target, RasterOperation operation) {

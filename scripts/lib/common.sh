@@ -48,7 +48,7 @@ build() {
     [[ -z ${CI:-} ]] || strict=ON
     mkdir -p "$root/build"
     if ! { cmake -S "$root" --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=$strict &&
-        cmake --build "$root/build/$preset" --target "${@:-all}"; } >"$log" 2>&1; then
+        cmake --build "$root/build/$preset" --target "${@:-all}" -- -k 0; } >"$log" 2>&1; then
         grep -v '^\[[0-9]*/[0-9]*\]' "$log" >&2
         fail "The $preset build failed."
     fi
