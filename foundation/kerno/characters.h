@@ -8,6 +8,16 @@ namespace kerno {
 bool is_space(char16_t character);
 constexpr bool is_digit(char16_t character) { return character >= u'0' && character <= u'9'; }
 
+/// Whether it lies in a block of Hebrew, Arabic or another script that is written from the right.
+/// Of a surrogate pair, the first half tells.
+constexpr bool is_right_to_left(char16_t unit) {
+    const auto within = [unit](char16_t first, char16_t last) {
+        return unit >= first && unit <= last;
+    };
+    return within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFC) ||
+           within(0xD802, 0xD803) || within(0xD83A, 0xD83B);
+}
+
 /// The nearest position at or before `position` that is in `text` and not inside a surrogate pair.
 constexpr std::size_t character_boundary(std::u16string_view text, std::size_t position) {
     if (position >= text.size()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/api/types.h"
 #include "platform/api/unique_handle.h"
@@ -154,3 +155,13 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 /// `DT_CALCRECT` it only fits the box's right and bottom to the text. Any code units are safe, lone
 /// surrogates too.
 int DrawTextW(HDC context, std::u16string_view text, RECT& box, UINT format);
+
+/// In pixels from the left end of a line of text.
+struct TextSpan {
+    int left = 0;
+    int right = 0;
+};
+
+/// Where the code units from `start` up to `end` lie once `text` is drawn as one line, from left to
+/// right. There are several spans where a change of writing direction sets them apart.
+std::vector<TextSpan> GetTextSpans(HDC context, std::u16string_view text, int start, int end);

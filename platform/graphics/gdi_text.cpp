@@ -96,3 +96,8 @@ int DrawTextW(HDC context, std::u16string_view text, RECT& box, UINT format) {
     }
     return height;
 }
+
+std::vector<TextSpan> GetTextSpans(HDC context, std::u16string_view text, int start, int end) {
+    const auto target = find_gdi_object(context);
+    return target ? target->typeface->shape(text).spans(start, end) : std::vector<TextSpan>{};
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/api/gdi.h"
 #include "platform/graphics/cairo_support.h"
 
 namespace platform {
@@ -12,6 +15,9 @@ public:
     /// Includes what a glyph at either end sticks out, so that a box this wide clips nothing.
     int width() const { return width_; }
 
+    /// Of the UTF-16 code units from `start` up to `end`. Those of the whole line cover its width.
+    std::vector<TextSpan> spans(int start, int end) const;
+
     /// `start` is the left end of the baseline.
     void draw(Surface& surface, const RECT& clip, POINT start, Pixel color) const;
 
@@ -20,6 +26,7 @@ private:
 
     UniqueLayout layout_;
     int overhang_ = 0;
+    int advance_ = 0;
     int width_ = 0;
 };
 

@@ -1,25 +1,56 @@
 #include "toolkit/controls/control_grid_filter.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "foundation/kerno/characters.h"
 
 namespace vestor {
 namespace {
 
 using kerno::Point;
 
-/// Draws `text` at `position` in a line `height` high, and returns how wide it is.
-int draw_segment(const Canvas& canvas, std::u16string_view text, const Look& look, Point position,
-                 int height, bool with_picture) {
+/// A stretch of a cell's text that is drawn in one look.
+struct Segment {
+    int start;
+    int end;
+    const Look& look;
+    bool is_match;
+};
+
+void draw_match_picture(const Canvas& canvas, const Segment& segment, const Box& box) {
+    if (segment.is_match) {
+        segment.look.picture.draw(canvas, box.position + Point{-1, 1}, box.size + Point{2, -2});
+    }
+}
+
+/// Draws the segment as a text of its own at the left of `room`, and returns how wide it is.
+int draw_segment(const Canvas& canvas, std::u16string_view text, const Segment& segment,
+                 const Box& room) {
+    const Look& look = segment.look;
+    text = text.substr(segment.start, segment.end - segment.start);
     const int width = text.empty() ? 0 : bounded_length(look.font.get_text_size(text).x);
     if (width == 0) {
         return 0;
     }
-    if (with_picture) {
-        look.picture.draw(canvas, position + Point{-1, 1}, {width + 2, height - 2});
-    }
-    look.font.draw_text(canvas, look.color, text, position, {width, height}, HAlignment::Left,
+    const Box box{room.position, {width, room.size.y}};
+    draw_match_picture(canvas, segment, box);
+    look.font.draw_text(canvas, look.color, text, box.position, box.size, HAlignment::Left,
                         VAlignment::Center);
     return width;
+}
+
+/// Draws the segment as a window on the whole text in `font`, since the order and the joined shapes
+/// of right-to-left letters depend on their neighbours.
+void draw_segment_in_place(const Canvas& canvas, std::u16string_view text, const Segment& segment,
+                           const Font& font, const Box& cell) {
+    for (const TextSpan& span : font.get_text_spans(text, segment.start, segment.end)) {
+        const Box box{cell.position + Point{span.left, 0}, {span.right - span.left, cell.size.y}};
+        draw_match_picture(canvas, segment, box);
+        const ScopedClip clip(canvas, box.position, box.size);
+        font.draw_text(canvas, segment.look.color, text, cell.position, {span.right, cell.size.y},
+                       HAlignment::Left, VAlignment::Center);
+    }
 }
 
 std::u16string cut_to_width(std::u16string text, const Font& font, int width) {
@@ -82,14 +113,18 @@ void ControlGridFilter::paint_cell(int column, int row, Canvas& canvas, Point po
     const std::u16string text =
         cut_to_width(filter_->get_text(column, row, ranges), look.font, size.x);
     const int length = static_cast<int>(text.size());
+    const bool in_place = std::ranges::any_of(text, kerno::is_right_to_left);
 
     int drawn = 0;
     const auto draw_up_to = [&](int end, bool is_match) {
-        const auto segment = std::u16string_view(text).substr(drawn, end - drawn);
-        const int width =
-            draw_segment(canvas, segment, is_match ? match_look : look, position, size.y, is_match);
-        position.x = bounded_length(position.x + width);
-        drawn = end;
+        const Segment segment{std::exchange(drawn, end), end, is_match ? match_look : look,
+                              is_match};
+        if (in_place) {
+            draw_segment_in_place(canvas, text, segment, look.font, {position, size});
+        } else {
+            const int width = draw_segment(canvas, text, segment, {position, size});
+            position.x = bounded_length(position.x + width);
+        }
     };
     for (const Range& range : merge_ranges(std::move(ranges), length)) {
         draw_up_to(range.start, false);

@@ -11,7 +11,7 @@
 namespace vestor {
 
 /// A grid of texts from a row source, with the stretches that the source matched in a look of their
-/// own. One row can be selected.
+/// own; in a text with right-to-left letters they keep the row's font. One row can be selected.
 class ControlGridFilter : public ControlGrid, public GridSelectionStrategySingleRow {
 public:
     using Range = MatchRange;

@@ -66,6 +66,15 @@ kerno::Point Font::get_text_size(std::u16string_view text) const {
     return {text.empty() ? 0 : box.right, height};
 }
 
+std::vector<TextSpan> Font::get_text_spans(std::u16string_view text, int start, int end) const {
+    if (!rep_) {
+        return {};
+    }
+    const ScreenContext screen;
+    const FontSelector font(screen.get(), *rep_);
+    return GetTextSpans(screen.get(), text, start, end);
+}
+
 std::u16string Font::cut_with_ellipsis(std::u16string_view text, int limit) const {
     std::size_t fits = 0;
     std::size_t too_long = text.size();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/kerno/point.h"
 #include "toolkit/graphics/alignment.h"
@@ -32,6 +33,8 @@ public:
     int get_scale() const { return scale_; }
 
     kerno::Point get_text_size(std::u16string_view text) const;
+    /// Where the code units from `start` up to `end` lie within the drawn `text`.
+    std::vector<TextSpan> get_text_spans(std::u16string_view text, int start, int end) const;
 
     /// The longest proper prefix of `text` that is narrower than `limit`, and an ellipsis after it.
     /// The cut never falls inside a surrogate pair.

@@ -63,6 +63,37 @@ TEST_F(GridFilter, OverlappingMatchesRepeatNoLetter) {
     EXPECT_EQ(painted(device, grid, black), text);
 }
 
+TEST_F(GridFilter, AMatchMovesNoLetterOfARightToLeftText) {
+    const struct {
+        std::u16string_view text;
+        vestor::MatchRange match;
+        std::u16string_view left_of_match;
+    } cases[] = {
+        {u"שלום", {0, 2}, u"ום"},
+        {u"דן שלום", {3, 7}, u""},
+        {u"محمد", {0, 2}, u"\u200Dمد"},  // Joined to the match, as it is in the name.
+        {u"\U0001F600H שלום", {4, 6}, u"\U0001F600H ום"},
+    };
+    const auto ink = [this] {
+        device.settle();
+        std::vector<bool> dark;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 110; ++x) {
+                dark.push_back(GetRValue(device.pixel(at(x, y))) < 128);
+            }
+        }
+        return dark;
+    };
+    for (const auto& [text, match, left_of_match] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(text)));
+        show(text, {});
+        const std::vector<bool> unmatched = ink();
+        show(text, {match});
+        EXPECT_TRUE(ink() == unmatched);
+        EXPECT_NEAR(painted(device, grid, red).x, width_of(left_of_match), 2);
+    }
+}
+
 TEST_F(GridFilter, CutsOnlyATextThatIsWiderThanItsCell) {
     const std::u16string text(8, u'H');
     const int width = width_of(text);
