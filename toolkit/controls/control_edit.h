@@ -14,7 +14,8 @@
 namespace vestor {
 
 /// One line of editable text. On a Pocket PC it draws and edits the text itself; on a Smartphone
-/// the device's edit window does. With a "PasswordChar", the text is never copied or logged.
+/// the device's edit window does. With a "PasswordChar" the text is never logged, and where the
+/// edit draws it itself, neither shown nor copied.
 class ControlEdit : public Control {
 public:
     ControlEdit(Container& container, std::u16string_view id, CreationMode mode);

@@ -2,6 +2,7 @@
 #include "tests/toolkit/controls/painted_area.h"
 #include "toolkit/controls/control_button.h"
 #include "toolkit/controls/control_edit.h"
+#include "toolkit/menus/control_menu_main.h"
 
 namespace test {
 namespace {
@@ -193,6 +194,18 @@ TEST_F(NativeEdit, TheDevicesWindowEditsAndEachChangeIsReportedOnce) {
     device.press(VK_BACK);
     EXPECT_THAT(texts, ElementsAre(u"one", u"ones", u"one"));
     EXPECT_FALSE(edit.hit_test({50, 15}));
+}
+
+TEST_F(NativeEdit, BackErasesACharacterAndNeverLeavesTheProgram) {
+    make<vestor::ControlMenuMain>(form, u"MenuMain", vestor::CreationMode::NoSkin);
+    device.type(u"ab");
+    const std::string log = log_of([this] {
+        for (int presses = 0; presses < 3; ++presses) {
+            device.press(VK_TBACK);
+        }
+    });
+    EXPECT_THAT(texts, ElementsAre(u"a", u"ab", u"a", u""));
+    EXPECT_THAT(log, Not(HasSubstr("want_to_go_back")));
 }
 
 TEST_F(NativeEdit, ItsKeysMoveTheFocusAndComingBackSelectsAll) {
