@@ -42,7 +42,7 @@ public:
     /// Controls do these three themselves. Two children with one id are fatal.
     void register_control(Control& control);
     void unregister_control(Control& control);
-    void sort_by_z_order();
+    void on_z_order_changed() { sort_by_z_order(); }
     Control* find_control(std::u16string_view id) const;
 
     kerno::Point get_position() const { return position_; }
@@ -99,6 +99,7 @@ private:
     Listener* next_listener() const override { return listener_; }
     bool reads_skin() const { return mode_ != CreationMode::NoSkin && !section_.empty(); }
     void read_size();
+    void sort_by_z_order();
     /// Visits those of `controls` that are still children when their turn comes: `visit` may add
     /// and remove children, and destroy the container.
     void for_each(const std::vector<Control*>& controls,

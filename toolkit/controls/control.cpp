@@ -38,7 +38,7 @@ void Control::relayout() { set_rect(position_, size_); }
 
 void Control::set_z_order(int z_order) {
     z_order_ = z_order;
-    parent_.sort_by_z_order();
+    parent_.on_z_order_changed();
 }
 
 bool Control::less_z_order(const Control* a, const Control* b) { return a->z_order_ < b->z_order_; }

@@ -52,17 +52,24 @@ void ControlProgress::paint(Canvas& canvas, Point dirty_position, Point dirty_si
 }
 
 void ControlProgress::paint_bar(const Canvas& canvas) const {
-    const Box whole{get_position(), get_size()};
-    const int start = axis().along(whole.position);
-    const int filled =
-        static_cast<int>(travel() * (is_reversed() ? 1.0 - get_value() : get_value()));
     const auto draw = [&](const Picture& picture, const Box& box) {
         picture.draw(canvas, box.position, box.size);
     };
     // The upper picture always grows from the left or the top, so a reversed bar swaps the two.
-    draw(is_reversed() ? progress_ : background(), whole);
-    draw(is_reversed() ? background() : progress_, axis().slice(whole, {start, filled}));
-    draw(state_track(), axis().slice(whole, {start + filled, track_size_}));
+    draw(is_reversed() ? progress_ : background(), {get_position(), get_size()});
+    draw(is_reversed() ? background() : progress_, fill_rect());
+    draw(state_track(), track_rect());
+}
+
+Box ControlProgress::fill_rect() const {
+    const double share = is_reversed() ? 1.0 - get_value() : get_value();
+    return axis().slice({get_position(), get_size()},
+                        {axis().along(get_position()), static_cast<int>(travel() * share)});
+}
+
+Box ControlProgress::track_rect() const {
+    const Box fill = fill_rect();
+    return axis().slice(fill, {axis().along(fill.position + fill.size), track_size_});
 }
 
 }  // namespace vestor

@@ -23,6 +23,9 @@ public:
 private:
     void load_properties();
     void paint_bar(const Canvas& canvas) const;
+    /// The part of the bar that is left of or above the track.
+    Box fill_rect() const;
+    Box track_rect() const;
     bool has_known_orientation() const;
     bool is_reversed() const;
     Axis axis() const;

@@ -14,10 +14,10 @@ public:
 };
 
 /// A menu entry that does the same.
-class ControlButtonCloseSmartphone final : public ControlButtonImplMenu {
+class ControlButtonCloseSmartphone final : public ControlButtonImplMenuSmartphone {
 public:
     explicit ControlButtonCloseSmartphone(ControlButtonBase& owner)
-        : ControlButtonImplMenu(owner, {}) {}
+        : ControlButtonImplMenuSmartphone(owner) {}
 
     void on_click(const ClickEvent& event) override;
 };

@@ -26,20 +26,22 @@ bool belongs_in_menu(const Control& button) {
 Impl create_for_smartphone(ControlButtonBase& button) {
     switch (button.get_action()) {
     case ButtonAction::Nothing:
-        return belongs_in_menu(button) ? make_unique<ControlButtonImplMenu>(button, u"")
+        return belongs_in_menu(button) ? make_unique<ControlButtonImplMenuSmartphone>(button)
                                        : plain(button, pointer_only);
     case ButtonAction::Caption: return make_unique<ControlButtonImplCaptionSmartphone>(button);
     case ButtonAction::Close: return make_unique<ControlButtonCloseSmartphone>(button);
     case ButtonAction::Ok:
-    case ButtonAction::Yes: return make_unique<ControlButtonImplMenu>(button, ok_key_group);
-    case ButtonAction::Cancel: return make_unique<ControlButtonImplMenu>(button, menu_key_group);
+    case ButtonAction::Yes:
+        return make_unique<ControlButtonImplMenuSmartphone>(button, ok_key_group);
+    case ButtonAction::Cancel:
+        return make_unique<ControlButtonImplMenuSmartphone>(button, menu_key_group);
     case ButtonAction::NoMenu: return plain(button, on_form);
     default: return plain(button, off_form);
     }
 }
 
 Impl on_form_and_soft_key(ControlButtonBase& button, std::u16string_view group) {
-    return has_soft_keys() ? make_unique<ControlButtonImplMenu>(button, group, on_form)
+    return has_soft_keys() ? make_unique<ControlButtonImplMenu5Pocket>(button, group, on_form)
                            : plain(button, on_form);
 }
 

@@ -44,7 +44,7 @@ int ControlButtonImplMenu::get_order() const {
 }
 
 ControlCheckBoxImplMenuSmartphone::ControlCheckBoxImplMenuSmartphone(ControlCheckBox& owner)
-    : ControlButtonImplMenu(owner, {}), check_box_(owner) {}
+    : ControlButtonImplMenuSmartphone(owner), check_box_(owner) {}
 
 MenuEntry ControlCheckBoxImplMenuSmartphone::fill_entry() {
     MenuEntry entry = ControlButtonImplMenu::fill_entry();

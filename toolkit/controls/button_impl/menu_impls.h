@@ -11,8 +11,7 @@ class ControlCheckBox;
 class ControlButtonImplMenu : public ControlButtonImpl, public MenuManager::Item {
 public:
     /// `group` is one of the group constants, or empty for an entry of its own.
-    ControlButtonImplMenu(ControlButtonBase& owner, std::u16string_view group,
-                          ButtonFlags flags = off_form);
+    ControlButtonImplMenu(ControlButtonBase& owner, std::u16string_view group, ButtonFlags flags);
     ~ControlButtonImplMenu() override;
 
     void set_text(std::u16string_view /*text*/) override { menus_.changed(); }
@@ -29,8 +28,19 @@ private:
     std::u16string_view group_;
 };
 
+/// On a Smartphone the entry stands in for the button, which leaves the form.
+class ControlButtonImplMenuSmartphone : public ControlButtonImplMenu {
+public:
+    explicit ControlButtonImplMenuSmartphone(ControlButtonBase& owner,
+                                             std::u16string_view group = {})
+        : ControlButtonImplMenu(owner, group, off_form) {}
+};
+
+/// On a Pocket PC with soft keys the button may stay on the form as well.
+using ControlButtonImplMenu5Pocket = ControlButtonImplMenu;
+
 /// An entry whose check mark follows the check box.
-class ControlCheckBoxImplMenuSmartphone final : public ControlButtonImplMenu {
+class ControlCheckBoxImplMenuSmartphone final : public ControlButtonImplMenuSmartphone {
 public:
     explicit ControlCheckBoxImplMenuSmartphone(ControlCheckBox& owner);
 

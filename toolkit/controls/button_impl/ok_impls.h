@@ -29,10 +29,10 @@ private:
 };
 
 /// With soft keys it is the OK key as well.
-class ControlButtonImplMenu5PocketOK final : public ControlButtonImplMenu {
+class ControlButtonImplMenu5PocketOK final : public ControlButtonImplMenu5Pocket {
 public:
     explicit ControlButtonImplMenu5PocketOK(ControlButtonBase& owner)
-        : ControlButtonImplMenu(owner, ok_key_group), done_(owner) {}
+        : ControlButtonImplMenu5Pocket(owner, ok_key_group, off_form), done_(owner) {}
 
 private:
     DoneButton done_;

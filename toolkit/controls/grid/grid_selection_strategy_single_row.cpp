@@ -46,6 +46,7 @@ bool GridSelectionStrategySingleRow::on_key(Key key, ControlGrid& /*grid*/) {
     }
     select_row(*row);
     set_highlight(0, none);
+    scroll_row_into_view(selected_row_);
     return true;
 }
 
