@@ -50,7 +50,8 @@ bool SHSipInfo(UINT action, SIPINFO& info);
 
 /// Hands a Back `WM_HOTKEY` to the edit window that has the focus.
 void SHSendBackToFocusWindow(UINT message, WPARAM wparam, LPARAM lparam);
-/// Steps back to the application that was used before.
+/// Steps back to the application that was used before. This handset has no other, so nothing
+/// happens.
 void SHNavigateBack();
 
 struct SHELLEXECUTEINFO {

@@ -24,7 +24,6 @@ public:
     const Surface* screen() const { return screen_; }
     int frame_count() const { return frame_count_; }
     CursorId cursor() const { return cursor_; }
-    bool is_minimised() const { return is_minimised_; }
 
     void show(const Surface& screen, const RECT& changed) override;
     std::optional<InputEvent> take_input() override;
@@ -33,8 +32,7 @@ public:
     std::optional<std::u16string> clipboard_text() override;
     void set_clipboard_text(std::u16string_view text) override { clipboard_ = text; }
     void set_cursor(CursorId cursor) override { cursor_ = cursor; }
-    void raise() override { is_minimised_ = false; }
-    void minimise() override { is_minimised_ = true; }
+    void raise() override {}
 
 private:
     bool take_wake_up();
@@ -45,7 +43,6 @@ private:
     int frame_count_ = 0;
     std::u16string clipboard_;
     CursorId cursor_ = IDC_ARROW;
-    bool is_minimised_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_up_;

@@ -64,6 +64,4 @@ void SHSendBackToFocusWindow(UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-void SHNavigateBack() {
-    // The program is the only application on this handset, so it stays in front.
-}
+void SHNavigateBack() {}

@@ -35,8 +35,8 @@ public:
     virtual void set_clipboard_text(std::u16string_view text) = 0;
 
     virtual void set_cursor(CursorId cursor) = 0;
+    /// Brings the screen in front of the desktop's other windows, also from being minimised.
     virtual void raise() = 0;
-    virtual void minimise() = 0;
 };
 
 }  // namespace platform

@@ -101,12 +101,6 @@ void SdlDisplay::raise() {
     }
 }
 
-void SdlDisplay::minimise() {
-    if (window_) {
-        SDL_MinimizeWindow(window_.get());
-    }
-}
-
 void SdlDisplay::open_window(const Surface& screen) {
     window_.reset(SDL_CreateWindow("Dexaro", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    screen.width(), screen.height(), SDL_WINDOW_HIDDEN));

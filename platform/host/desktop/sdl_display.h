@@ -30,7 +30,6 @@ public:
     void set_clipboard_text(std::u16string_view text) override;
     void set_cursor(CursorId cursor) override;
     void raise() override;
-    void minimise() override;
 
 private:
     struct Release {
