@@ -50,7 +50,10 @@ std::optional<WPARAM> shortcut_letter(const SDL_Keysym& key) {
 
 void InputTranslator::feed(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: on_key_down(event.key.keysym); break;
+    case SDL_KEYDOWN:
+        release_if_struck_again(event.key);
+        on_key_down(event.key.keysym);
+        break;
     case SDL_KEYUP: on_key_up(event.key.keysym.scancode); break;
     case SDL_TEXTINPUT: on_text(to_utf16(event.text.text)); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -75,6 +78,15 @@ std::optional<InputEvent> InputTranslator::take() {
     InputEvent event = std::move(events_.front());
     events_.pop_front();
     return event;
+}
+
+void InputTranslator::release_if_struck_again(const SDL_KeyboardEvent& press) {
+    constexpr Uint32 earliest_repeat_ms = 100;
+    if (press.repeat == 0) {
+        pressed_at_ = press.timestamp;
+    } else if (press.timestamp - pressed_at_ < earliest_repeat_ms) {
+        on_key_up(press.keysym.scancode);
+    }
 }
 
 void InputTranslator::on_key_down(const SDL_Keysym& key) {

@@ -21,6 +21,9 @@ public:
     std::optional<InputEvent> take();
 
 private:
+    /// SDL takes a release that is followed at once by a press, as a script types them, for a held
+    /// key repeating. No key repeats so soon after it went down.
+    void release_if_struck_again(const SDL_KeyboardEvent& press);
     void on_key_down(const SDL_Keysym& key);
     void on_key_up(SDL_Scancode place);
     void on_text(std::u16string_view text);
@@ -31,6 +34,8 @@ private:
     std::deque<InputEvent> events_;
     /// What each of the desktop's keys that is down was reported as.
     std::map<SDL_Scancode, WPARAM> held_;
+    /// When a key last went down that was not repeating, in SDL's milliseconds.
+    Uint32 pressed_at_ = 0;
     /// The key that went down last, while it is down and its text has not come.
     std::optional<SDL_Scancode> printing_;
     /// The key that went down last is accounted for, whatever text it brings.

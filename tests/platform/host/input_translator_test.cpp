@@ -17,6 +17,13 @@ SDL_Event down(SDL_Scancode place, SDL_Keycode code, Uint16 modifiers = KMOD_NON
     return key(SDL_KEYDOWN, place, code, modifiers);
 }
 
+SDL_Event repeat(SDL_Scancode place, SDL_Keycode code, Uint32 milliseconds) {
+    SDL_Event event = down(place, code);
+    event.key.repeat = 1;
+    event.key.timestamp = milliseconds;
+    return event;
+}
+
 SDL_Event up(SDL_Scancode place) { return key(SDL_KEYUP, place, SDLK_UNKNOWN, KMOD_NONE); }
 
 SDL_Event text(std::string_view utf8) {
@@ -65,7 +72,12 @@ TEST(InputTranslator, KnowsAKeyByItsCharacter) {
         std::vector<SDL_Event> events;
         const char* keys;
     } cases[] = {
-        {"a digit, held", {down(eight, '8'), text("8")}, "+56=8"},
+        {"a digit, held",
+         {down(eight, '8'), text("8"), repeat(eight, '8', 250), text("8")},
+         "+56=8+56=8"},
+        {"a digit, struck twice by a script",
+         {down(eight, '8'), text("8"), repeat(eight, '8', 1), text("8"), up(eight)},
+         "+56=8-56+56=8-56"},
         {"Shift+8", {down(eight, '8', KMOD_LSHIFT), text("*"), up(eight)}, "+231=*-231"},
         {"a French digit", {down(eight, '_', KMOD_LSHIFT), text("8"), up(eight)}, "+56=8-56"},
         {"Shift joins a held key",
