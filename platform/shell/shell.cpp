@@ -64,6 +64,11 @@ ShellContents Shell::contents() const {
     return contents;
 }
 
+void Shell::add_modal_window(const ModalWindow& window) {
+    modal_windows_.push_back(&window);
+    notice_.reset();
+}
+
 void Shell::add_menu_bar(HWND bar) {
     menu_bars_.push_back(bar);
     on_active_window_changed();

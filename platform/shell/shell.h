@@ -35,8 +35,10 @@ public:
     ShellContents contents() const;
 
     HandleTable<HMENU, Menu>& menus() { return menus_; }
-    /// Outermost first.
-    std::vector<const ModalWindow*>& modal_windows() { return modal_windows_; }
+
+    /// Takes the notice away, which would hide the window's items or buttons.
+    void add_modal_window(const ModalWindow& window);
+    void remove_modal_window(const ModalWindow& window) { std::erase(modal_windows_, &window); }
 
     /// From now on the bar shows whenever its owner is active.
     void add_menu_bar(HWND bar);
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<ButtonBar> blank_bar_;
     std::unique_ptr<InputPanel> input_panel_;
     UniqueWindow notice_;
+    /// Outermost first.
     std::vector<const ModalWindow*> modal_windows_;
 
     // The program destroys these windows, so some of the handles may be stale.

@@ -13,10 +13,20 @@ namespace {
 
 int frame() { return dp(4); }
 int text_margin() { return dp(12); }
-int item_height() { return has_tall_work_area() ? dp(26) : dp(23); }
+int separator_height() { return dp(7); }
 int mark_size() { return dp(14); }
 
 RECT allowed_area() { return inset(screen_profile().work_area(), dp(4), dp(4)); }
+
+/// Roomy, unless the screen is short or the menu would then have to scroll.
+int item_height(const Menu& items) {
+    const int roomy = dp(26);
+    int height = 2 * frame();
+    for (const MenuItem& item : items) {
+        height += item.is_separator() ? separator_height() : roomy;
+    }
+    return has_tall_work_area() && height <= height_of(allowed_area()) ? roomy : dp(23);
+}
 
 /// What the chevron or the shortcut takes at the right of an item.
 int trailer_width(const MenuItem& item) {
@@ -62,9 +72,11 @@ MenuPanel::MenuPanel(Menu items)
       indent_(text_margin() + (std::ranges::any_of(items_, &MenuItem::is_checked) ? dp(16) : 0)),
       selected_(neighbour(items_.size() - 1, true)) {
     const int width = panel_width(items_, indent_);
+    const int height = item_height(items_);
     int top = 0;
     for (const MenuItem& item : items_) {
-        rows_.push_back(rect_at({0, top}, width, item.is_separator() ? dp(7) : item_height()));
+        rows_.push_back(
+            rect_at({0, top}, width, item.is_separator() ? separator_height() : height));
         top = rows_.back().bottom;
     }
     area_ = {0, 0, width, std::min(top + 2 * frame(), height_of(allowed_area()))};

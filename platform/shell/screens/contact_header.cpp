@@ -36,9 +36,12 @@ std::u16string initial_of(std::u16string_view name) {
 }
 
 std::u16string initials_of(const ContactFields& fields) {
-    std::u16string initials = has_name(fields)
-                                  ? initial_of(fields.first_name) + initial_of(fields.last_name)
-                                  : initial_of(fields.company);
+    // Two Arabic letters would otherwise join into a word.
+    constexpr char16_t non_joiner = u'\u200C';
+    std::u16string initials = initial_of(has_name(fields) ? fields.first_name : fields.company);
+    if (const std::u16string second = initial_of(fields.last_name); !second.empty()) {
+        initials += non_joiner + second;
+    }
     CharUpperBuffW(initials);
     return initials;
 }

@@ -100,10 +100,13 @@ void ContactView::edit() {
 }
 
 void ContactView::remove() {
-    if (!show_message({.caption = u"Delete this contact?",
-                       .text = heading_of(details_.fields) + u" will be deleted.",
-                       .answers = {u"Delete", u"Cancel"},
-                       .destructive = true})) {
+    // A name in a right-to-left script would otherwise turn the whole sentence round.
+    constexpr char16_t left_to_right_mark = u'\u200E';
+    if (!show_message(
+            {.caption = u"Delete this contact?",
+             .text = left_to_right_mark + heading_of(details_.fields) + u" will be deleted.",
+             .answers = {u"Delete", u"Cancel"},
+             .destructive = true})) {
         return;
     }
     if (const ShownContact::Failure failure = contact_.remove()) {

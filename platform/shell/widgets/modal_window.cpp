@@ -11,10 +11,10 @@ ModalWindow::ModalWindow(Kind kind) {
     create({.area = overlay ? RECT{0, 0, profile.width, profile.height} : profile.work_area(),
             .traits = {.layer = Layer::Modal, .translucent = overlay}});
     grab_.emplace(handle());
-    Shell::current()->modal_windows().push_back(this);
+    Shell::current()->add_modal_window(*this);
 }
 
-ModalWindow::~ModalWindow() { std::erase(Shell::current()->modal_windows(), this); }
+ModalWindow::~ModalWindow() { Shell::current()->remove_modal_window(*this); }
 
 void ModalWindow::close() {
     grab_->end();

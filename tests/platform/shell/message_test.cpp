@@ -80,5 +80,12 @@ TEST(Notice, TakesNoInputAndGoesAwayByItself) {
     EXPECT_EQ(device.pixel(on_notice), RGB(255, 255, 255));
 }
 
+TEST(Notice, MakesWayForAMessage) {
+    TestDevice device;
+    platform::show_notice(u"Calling");
+    device.run([] { MessageBoxW({}, u"Text", {}, MB_OK); });
+    EXPECT_EQ(device.notice(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace test
