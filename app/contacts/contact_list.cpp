@@ -18,8 +18,6 @@ void build_names(ContactItem& item, bool first_last) {
     }
 }
 
-void notify_views() { document().notify(Hint{.contacts = true}); }
-
 /// Stands in for an item while sorting. The start of its search name settles most comparisons
 /// without a look at the item itself.
 struct SortKey {
@@ -69,13 +67,17 @@ void sort_items(std::vector<ContactItem>& items) {
 
 ContactList::ContactList() { load_all(); }
 
-void ContactList::load_all() { ContactStore::read_all(items_); }
+void ContactList::load_all() {
+    ContactStore::read_all(items_);
+    words_ = {};
+}
 
 void ContactList::rebuild_names(bool first_last) {
     for (ContactItem& item : items_) {
         build_names(item, first_last);
     }
     sort_items(items_);
+    words_.rebuild(items_);
 }
 
 bool ContactList::add_new() {
@@ -84,7 +86,7 @@ bool ContactList::add_new() {
         return false;
     }
     insert_sorted(std::move(record));
-    notify_views();
+    announce_change();
     return true;
 }
 
@@ -93,14 +95,14 @@ void ContactList::update(const ContactRecord& record) {
         ContactRecord copy = record;
         items_.erase(found);
         insert_sorted(std::move(copy));
-        notify_views();
+        announce_change();
     }
 }
 
 void ContactList::remove(std::int32_t oid) {
     if (const auto found = find(oid); found != items_.end()) {
         items_.erase(found);
-        notify_views();
+        announce_change();
     }
 }
 
@@ -127,4 +129,9 @@ void ContactList::insert_sorted(ContactRecord record) {
     build_names(item, document().settings.sort_first_last);
     const auto place = std::ranges::upper_bound(items_, item, ContactItem::sort_less);
     items_.insert(place, std::move(item));
+}
+
+void ContactList::announce_change() {
+    words_.rebuild(items_);
+    document().notify(Hint{.contacts = true});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contacts/contact_item.h"
+#include "app/search/word_index.h"
 
 /// Every contact of the device, sorted by search name once `rebuild_names` has run.
 ///
@@ -19,6 +20,9 @@ public:
     const ContactItem& operator[](int position) const { return items_[position]; }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+
+    /// The positions, ascending, of the items whose search name the pattern matches.
+    std::vector<int> search(const NamePattern& pattern) const { return words_.find(pattern); }
 
     /// Replaces the items with the store's contacts, unsorted and without names. No notice.
     void load_all();
@@ -42,6 +46,8 @@ private:
 
     Items::iterator find(std::int32_t oid);
     void insert_sorted(ContactRecord record);
+    void announce_change();
 
     Items items_;
+    WordIndex words_;
 };

@@ -9,15 +9,6 @@ PanelFilter::PanelFilter(vestor::Form& form, std::u16string_view id, PanelResult
     document().attach(this);
 }
 
-bool PanelFilter::accepts(const ContactItem& item) const {
-    if (result_.get_text().empty()) {
-        return true;
-    }
-    Ranges ranges;
-    match(item.search_name, ranges);
-    return !ranges.empty();
-}
-
 void PanelFilter::update(const Hint& hint) {
     if (hint.erase_text) {
         result_.set_text({});

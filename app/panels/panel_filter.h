@@ -14,9 +14,6 @@ public:
     /// Builds the rows anew from the typed text.
     virtual void refilter() {}
 
-    /// Whether nothing is typed, or what is typed matches the contact.
-    bool accepts(const ContactItem& item) const;
-
     void update(const Hint& hint) override;
 
     // A panel drives its children itself: no key is passed on to them.

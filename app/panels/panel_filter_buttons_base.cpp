@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/search/name_pattern.h"
 #include "foundation/kerno/characters.h"
 #include "foundation/kerno/text.h"
 
@@ -44,12 +43,6 @@ void PanelFilterButtonsBase::on_button_down(ControlAutoCheckbox& button) {
 void PanelFilterButtonsBase::on_button_up(ControlAutoCheckbox& button) {
     pointer_down_ = false;
     release(button);
-}
-
-void PanelFilterButtonsBase::match(std::u16string_view name, Ranges& ranges) const {
-    if (keyboard_ != nullptr) {
-        NamePattern(result().get_text(), keyboard_).find_all(name, ranges);
-    }
 }
 
 void PanelFilterButtonsBase::on_click(Control& sender, const vestor::ClickEvent& /*event*/) {
@@ -144,6 +137,10 @@ void PanelFilterButtonsBase::on_key_released(Key key) {
     if (key == last_key_) {
         last_key_ = Key::None;
     }
+}
+
+NamePattern PanelFilterButtonsBase::pattern() const {
+    return keyboard_ != nullptr ? NamePattern(result().get_text(), keyboard_) : NamePattern({});
 }
 
 ControlAutoCheckbox PanelFilterButtonsBase::make_key(std::u16string_view id) {

@@ -21,8 +21,6 @@ public:
     virtual void on_button_down(ControlAutoCheckbox& button);
     virtual void on_button_up(ControlAutoCheckbox& button);
 
-    void match(std::u16string_view name, Ranges& ranges) const override;
-
     void on_click(Control& sender, const vestor::ClickEvent& event) override;
     bool on_text(std::u16string_view text) override;
     bool on_key_down(vestor::Key key) override;
@@ -69,6 +67,9 @@ protected:
     vestor::Key last_key_ = vestor::Key::None;
 
 private:
+    /// Without a layout it matches nothing.
+    NamePattern pattern() const override;
+
     ControlAutoCheckbox make_key(std::u16string_view id);
     ControlAutoCheckbox* button_for(vestor::Key key);
     ControlAutoCheckbox* current_button() const;

@@ -1,12 +1,6 @@
 #include "app/panels/panel_filter_none.h"
 
-#include "app/search/name_pattern.h"
-
 using vestor::Key;
-
-void PanelFilterNone::match(std::u16string_view name, Ranges& ranges) const {
-    NamePattern(result().get_text()).find_all(name, ranges);
-}
 
 bool PanelFilterNone::on_text(std::u16string_view text) {
     drop_selection();

@@ -7,9 +7,11 @@ class PanelFilterNone final : public PanelFilterNarrowing {
 public:
     using PanelFilterNarrowing::PanelFilterNarrowing;
 
-    void match(std::u16string_view name, Ranges& ranges) const override;
     void refilter() override { narrow(); }
 
     bool on_text(std::u16string_view text) override;
     bool on_key_down(vestor::Key key) override;
+
+private:
+    NamePattern pattern() const override { return NamePattern(result().get_text()); }
 };
