@@ -9,8 +9,7 @@
 
 namespace platform {
 
-/// 0xAARRGGBB. Only the owner of a surface gives the alpha byte a meaning: what is shown ignores
-/// it.
+/// 0xAARRGGBB. The alpha byte means what the surface's owner wants; the display ignores it.
 using Pixel = std::uint32_t;
 
 constexpr int bits_per_pixel = 32;

@@ -1,13 +1,10 @@
 #include "toolkit/forms/form.h"
 
-#include <utility>
-
-#include "foundation/kerno/stopwatch.h"
+#include "foundation/kerno/text.h"
 #include "foundation/os/fatal_error.h"
 #include "foundation/os/log.h"
 #include "platform/api/shell.h"
 #include "toolkit/forms/form_impl.h"
-#include "toolkit/forms/modal_loop.h"
 #include "toolkit/skin/properties.h"
 
 namespace vestor {
@@ -19,14 +16,9 @@ namespace {
 constexpr double milliseconds_per_second = 1000.0;
 
 std::vector<Form*> forms;
-Form* current_form = nullptr;
 int next_timer_id = 1;
 
 HWND window_of(const Form* form) { return form != nullptr ? form->get_window() : HWND{}; }
-
-void log_modal_step(int step) {
-    os::log() << kerno::seconds_since_start() << " Form::do_modal: " << step << "\n";
-}
 
 std::u16string describe(const Picture& picture) {
     if (picture.get_rep() == nullptr) {
@@ -69,8 +61,6 @@ Form::~Form() {
 
 const std::vector<Form*>& Form::live_forms() { return forms; }
 
-Form* Form::current() { return current_form; }
-
 WorkArea Form::get_workarea(bool honour_input_panel) {
     return vestor::get_workarea(honour_input_panel);
 }
@@ -95,24 +85,6 @@ void Form::refresh_skin() {
     Container::refresh_skin();
     load_properties();
     relayout();
-}
-
-void Form::do_modal() {
-    Form* const outer = std::exchange(current_form, this);
-    modal_ = true;
-    log_modal_step(1);
-    log_modal_step(2);
-    set_active(true);
-    log_modal_step(3);
-
-    ModalLoop(*this).run(outer != nullptr);
-
-    set_active(false);
-    modal_ = false;
-    current_form = outer;
-    if (outer != nullptr) {
-        outer->menus_changed();
-    }
 }
 
 void Form::close() {

@@ -38,7 +38,6 @@ public:
     /// Runs the message loop until this form or one of its owners is closed, or the program quits.
     /// Under an owned form, all other forms are disabled meanwhile.
     void do_modal();
-    bool is_modal() const { return modal_; }
     void close();
     virtual bool can_close() { return true; }
 
@@ -55,6 +54,10 @@ public:
 
     void invalidate(kerno::Point position, kerno::Point size);
     void invalidate_all();
+    /// Those that reach into the rectangle, without the background.
+    void paint_controls(Canvas& canvas, kerno::Point position, kerno::Point size) {
+        paint(canvas, position, size);
+    }
 
     /// Returns the id that `on_timer` gets until the timer is stopped; never 0, which is no timer.
     int start_timer(double seconds);
@@ -72,9 +75,13 @@ public:
     void menus_changed();
 
 private:
-    friend class ModalLoop;
+    friend class ModalDisabler;
 
     void load_properties();
+    /// A `nested` loop leaves the quit message for the loop around it.
+    void run_modal_loop(bool nested);
+    /// Whether this form or a modal owner of it was closed.
+    bool is_modal_run_over() const;
 
     MenuManager menu_manager_;
     Form* owner_;

@@ -16,6 +16,8 @@ namespace vestor {
 namespace {
 
 constexpr int class_icon_id = 116;
+/// Messages reach a form through the subclass, so the class itself has nothing to add.
+constexpr WNDPROC class_window_proc = DefWindowProcW;
 
 std::unique_ptr<MenuManagerImpl> create_menu_bar() {
     if (is_smartphone()) {
@@ -27,7 +29,7 @@ std::unique_ptr<MenuManagerImpl> create_menu_bar() {
 /// Registering the class again does no harm.
 void register_form_class(const os::Application& application) {
     RegisterClassW({.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                    .lpfnWndProc = DefWindowProcW,
+                    .lpfnWndProc = class_window_proc,
                     .hInstance = application.hinstance(),
                     .hIcon = LoadIconW(application.hinstance(), class_icon_id),
                     .lpszClassName = application.class_name()});
@@ -89,7 +91,7 @@ FormImpl::~FormImpl() { detach(); }
 
 void FormImpl::menus_changed() {
     menu_bar_->mark_dirty();
-    // The change may come from another window's message, and must not leave stale buttons behind.
+    // Only a message of this window updates the bar, and the change may come from another's.
     if (!std::exchange(menu_update_posted_, true)) {
         PostMessageW(get_window(), WM_NULL, 0, 0);
     }

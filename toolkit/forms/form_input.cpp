@@ -1,5 +1,6 @@
 #include "toolkit/forms/form_input.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -87,11 +88,11 @@ void FormInput::handle(Form& form, UINT message, WPARAM wparam, LPARAM lparam) {
             form.on_pointer_press(PointerKind::Context, point, false);
             form.on_pointer_release(PointerKind::Context, point, false);
         } else {
-            press(form, point, false);
+            on_pointer_press(form, point, false);
         }
         break;
-    case WM_LBUTTONDBLCLK: press(form, point, true); break;
-    case WM_LBUTTONUP: release(form, point); break;
+    case WM_LBUTTONDBLCLK: on_pointer_press(form, point, true); break;
+    case WM_LBUTTONUP: on_pointer_release(form, point); break;
     case WM_CAPTURECHANGED:
         os::log() << "WM_CAPTURECHANGED\n";
         if (const auto lost = std::exchange(press_, std::nullopt)) {
@@ -102,7 +103,7 @@ void FormInput::handle(Form& form, UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
-void FormInput::press(Form& form, Point point, bool double_click) {
+void FormInput::on_pointer_press(Form& form, Point point, bool double_click) {
     if (!press_) {
         SetCapture(form.get_window());
     }
@@ -110,7 +111,7 @@ void FormInput::press(Form& form, Point point, bool double_click) {
     form.on_pointer_press(PointerKind::Primary, point, double_click);
 }
 
-void FormInput::release(Form& form, Point point) {
+void FormInput::on_pointer_release(Form& form, Point point) {
     const auto ended = std::exchange(press_, std::nullopt);
     ReleaseCapture();
     if (ended) {

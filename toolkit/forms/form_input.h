@@ -20,8 +20,8 @@ private:
         bool double_click = false;
     };
 
-    void press(Form& form, kerno::Point point, bool double_click);
-    void release(Form& form, kerno::Point point);
+    void on_pointer_press(Form& form, kerno::Point point, bool double_click);
+    void on_pointer_release(Form& form, kerno::Point point);
 
     /// The window holds the capture while there is one.
     std::optional<Press> press_;

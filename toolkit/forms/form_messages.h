@@ -4,8 +4,7 @@
 
 namespace vestor {
 
-/// A Pocket PC's key-down and its character in one: `wParam` is the key, `lParam` the character or
-/// 0.
+/// A Pocket PC's key-down, in `wParam`, joined with its character or 0, in `lParam`.
 constexpr UINT relayed_key_message = WM_USER + 2;
 /// Means what `WM_WININICHANGE` means.
 constexpr UINT setting_changed_message = WM_USER + 4;

@@ -7,6 +7,7 @@
 #include "toolkit/forms/form.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/hdc_selector.h"
+#include "toolkit/graphics/rect.h"
 
 namespace vestor {
 
@@ -28,20 +29,22 @@ void fill(HDC context, Point size, Color color) {
     CanvasImpl(context, {}, size).fill_rect({}, size, color);
 }
 
+void draw(Form& form, HDC context, const RECT& area) {
+    CanvasImpl clipped(context, top_left_of(area), size_of(area));
+    Canvas canvas(clipped);
+    form.get_background().draw(canvas, {}, form.get_size());
+    form.paint_controls(canvas, top_left_of(area), size_of(area));
+}
+
 }  // namespace
 
 FormPainter::FormPainter(HWND window) : window_(window), flicker_(read_flicker_setting()) {}
 
 void FormPainter::invalidate(Point position, Point size) {
-    const Area area{position, position + size};
-    if (area.empty()) {
-        return;
+    if (const RECT area = rect_at(position, size); !is_empty(area)) {
+        dirty_ = is_empty(dirty_) ? area : bounding_box(dirty_, area);
+        InvalidateRect(window_, &dirty_, false);
     }
-    dirty_ = dirty_.empty() ? area
-                            : Area{kerno::point_min(dirty_.start, area.start),
-                                   kerno::point_max(dirty_.end, area.end)};
-    const RECT rectangle{dirty_.start.x, dirty_.start.y, dirty_.end.x, dirty_.end.y};
-    InvalidateRect(window_, &rectangle, false);
 }
 
 void FormPainter::invalidate_all() {
@@ -54,11 +57,11 @@ void FormPainter::paint(Form& form) {
     const HDC screen = BeginPaint(window_, painting);
     RECT client;
     GetClientRect(window_, client);
-    const Point client_size{client.right, client.bottom};
+    const Point client_size = size_of(client);
     if (flicker_) {
         dirty_ = {};
         fill(screen, client_size, direct_gap_color);
-        draw(form, screen, {{}, client_size});
+        draw(form, screen, client);
     } else {
         paint_buffered(form, screen, client_size);
     }
@@ -73,19 +76,12 @@ void FormPainter::paint_buffered(Form& form, HDC screen, Point client_size) {
     const HDCSelector buffer(screen, back_buffer_.get());
     if (is_new) {
         fill(buffer.get(), client_size, buffered_gap_color);
-        dirty_ = {{}, form.get_size()};
+        dirty_ = rect_at({}, form.get_size());
     }
-    if (const Area area = std::exchange(dirty_, {}); !area.empty()) {
+    if (const RECT area = std::exchange(dirty_, {}); !is_empty(area)) {
         draw(form, buffer.get(), area);
     }
     BitBlt(screen, 0, 0, client_size.x, client_size.y, buffer.get(), 0, 0, SRCCOPY);
-}
-
-void FormPainter::draw(Form& form, HDC context, Area area) {
-    CanvasImpl clipped(context, area.start, area.size());
-    Canvas canvas(clipped);
-    form.get_background().draw(canvas, {}, form.get_size());
-    form.paint(canvas, area.start, area.size());
 }
 
 }  // namespace vestor

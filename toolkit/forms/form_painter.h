@@ -21,20 +21,11 @@ public:
     void paint(Form& form);
 
 private:
-    struct Area {
-        kerno::Point start;
-        kerno::Point end;
-
-        kerno::Point size() const { return end - start; }
-        bool empty() const { return end.x <= start.x || end.y <= start.y; }
-    };
-
     void paint_buffered(Form& form, HDC screen, kerno::Point client_size);
-    static void draw(Form& form, HDC context, Area area);
 
     HWND window_;
     bool flicker_;
-    Area dirty_;
+    RECT dirty_;
     UniqueBitmap back_buffer_;
 };
 

@@ -5,9 +5,9 @@
 
 #include "foundation/kerno/characters.h"
 #include "foundation/os/log.h"
-#include "platform/api/gdi.h"
 #include "platform/api/shell.h"
 #include "platform/api/system.h"
+#include "toolkit/graphics/screen_context.h"
 
 namespace vestor {
 namespace {
@@ -17,13 +17,6 @@ constexpr DWORD first_version_with_soft_keys = 5;
 
 std::optional<bool> known_smartphone;
 std::optional<bool> known_soft_keys;
-
-bool static_capability_is_smartphone() {
-    std::array<char16_t, platform_type_capacity> type{};
-    SystemParametersInfoW(SPI_GETPLATFORMTYPE, type);
-    os::log() << "static_capability_is_smartphone=" << type.data() << "\n";
-    return kerno::to_lower(type.data()) == u"smartphone";
-}
 
 DWORD major_version() {
     OSVERSIONINFOW version;
@@ -56,6 +49,13 @@ std::optional<kerno::Point> corner_above_input_panel() {
 
 }  // namespace
 
+bool static_capability_is_smartphone() {
+    std::array<char16_t, platform_type_capacity> type{};
+    SystemParametersInfoW(SPI_GETPLATFORMTYPE, type);
+    os::log() << "static_capability_is_smartphone=" << type.data() << "\n";
+    return kerno::to_lower(type.data()) == u"smartphone";
+}
+
 bool is_smartphone() {
     if (!known_smartphone) {
         known_smartphone = static_capability_is_smartphone();
@@ -77,10 +77,8 @@ void forget_platform_facts() {
 }
 
 kerno::Point get_screen_size() {
-    const HDC screen = GetDC(HWND{});
-    const kerno::Point size{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
-    ReleaseDC(HWND{}, screen);
-    return size;
+    const ScreenContext screen;
+    return {screen.capability(HORZRES), screen.capability(VERTRES)};
 }
 
 WorkArea get_workarea(bool honour_input_panel) {

@@ -4,7 +4,10 @@
 
 namespace vestor {
 
-/// Every device that is not a Smartphone is a Pocket PC. Both answers are asked for once and kept.
+/// Asks the system, and logs its answer. Every device that is not a Smartphone is a Pocket PC.
+bool static_capability_is_smartphone();
+
+/// Both answers are asked for once and kept.
 bool is_smartphone();
 bool has_soft_keys();
 

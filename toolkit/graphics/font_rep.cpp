@@ -61,7 +61,7 @@ FontRep::FontRep(std::u16string_view spec, int scale) {
     os::log() << "Creating font: {" << spec << "}\n";
     os::log() << "height=" << parsed->height << " name.scale=" << scale << "}\n";
     if (const auto font = describe(*parsed, scale)) {
-        os::log() << "dpiy=" << GetDeviceCaps(ScreenContext().get(), LOGPIXELSY)
+        os::log() << "dpiy=" << ScreenContext().capability(LOGPIXELSY)
                   << " log_font.lfHeight=" << font->lfHeight << "}\n";
         font_.reset(CreateFontIndirectW(*font));
     }

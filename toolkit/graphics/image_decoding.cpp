@@ -35,8 +35,7 @@ UniqueBitmap decompress(kerno::StreamReader& reader, int bit_depth) {
     const HRESULT status = DecompressImageIndirect(
         {.buffer = buffer,
          .phBM = &bitmap,
-         .iBitDepth =
-             bit_depth == screen_depth ? GetDeviceCaps(screen.get(), BITSPIXEL) : bit_depth,
+         .iBitDepth = bit_depth == screen_depth ? screen.capability(BITSPIXEL) : bit_depth,
          .lParam = to_lparam(&reader),
          .hdc = screen.get(),
          .iMaxWidth = max_picture_side,

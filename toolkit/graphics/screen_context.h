@@ -12,6 +12,8 @@ public:
     ~ScreenContext() { ReleaseDC(HWND{}, context_); }
 
     HDC get() const { return context_; }
+    /// `index` is one of `GetDeviceCaps`.
+    int capability(int index) const { return GetDeviceCaps(context_, index); }
 
 private:
     HDC context_;

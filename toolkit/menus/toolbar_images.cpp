@@ -3,6 +3,7 @@
 #include "foundation/os/log.h"
 #include "platform/api/gdi.h"
 #include "platform/api/menu_bar.h"
+#include "toolkit/graphics/screen_context.h"
 
 namespace vestor {
 namespace {
@@ -16,19 +17,12 @@ constexpr Strip small_strip{115, 16};
 constexpr Strip large_strip{125, 32};
 constexpr int large_strip_dpi = 192;
 
-int screen_dpi() {
-    const HDC screen = GetDC(HWND{});
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(HWND{}, screen);
-    return dpi;
-}
-
 }  // namespace
 
 void ToolbarImages::load(HWND bar, HINSTANCE module) {
     Strip strip = large_strip;
     UniqueBitmap bitmap;
-    if (screen_dpi() == large_strip_dpi) {
+    if (ScreenContext().capability(LOGPIXELSX) == large_strip_dpi) {
         bitmap.reset(LoadBitmapW(module, strip.resource_id));
     }
     if (!bitmap) {

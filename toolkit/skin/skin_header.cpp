@@ -77,8 +77,8 @@ std::optional<SkinHeader> parse_skin_header(const SkinData& data) {
 }
 
 bool devices_fit(std::u16string_view devices) {
-    return devices.empty() ||
-           devices.find(is_smartphone() ? u'S' : u'P') != std::u16string_view::npos;
+    return devices.empty() || devices.find(static_capability_is_smartphone() ? u'S' : u'P') !=
+                                  std::u16string_view::npos;
 }
 
 std::optional<int> skin_fits_screen(const SkinHeader& header, std::u16string_view wanted_name,

@@ -33,6 +33,12 @@ TEST_P(Input, OnlyAPocketPcDropsAKeyWhoseTextIsTaken) {
     EXPECT_EQ(plain.take(), (Lines{u"down Enter", u"up Enter"}));
 }
 
+TEST_P(Input, AnInputMethodsTextArrivesOnceAndWhole) {
+    device.display().send(platform::TextEvent{u"山田"});
+    device.settle();
+    EXPECT_EQ(plain.take(), (Lines{u"down None", u"text 山田", u"up None"}));
+}
+
 TEST_P(Input, EachPressIsReleasedOnceWhereverItEnds) {
     device.drag(test::on_screen(form, {5, 5}), test::on_screen(form, {60, -9}));
     EXPECT_EQ(plain.take(), (Lines{u"down 5 5", u"up 60 -9"}));

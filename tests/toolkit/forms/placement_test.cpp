@@ -60,6 +60,8 @@ TEST_F(PocketPcPlacement, FollowsTheInputPanelAndTheScreen) {
     form.set_input_panel(true);
     device.settle();
     EXPECT_EQ(form.get_size(), (Point{240, 188}));
+    load_skin("form Main { point Size = 100, 50 } form Tall { point Size = 240, 268 }");
+    EXPECT_TRUE(properties.has_form(u"Tall")) << "the panel must not narrow the choice of forms";
     form.set_input_panel(false);
     device.settle();
     EXPECT_EQ(form.get_size(), (Point{240, 268}));
