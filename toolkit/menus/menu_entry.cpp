@@ -11,7 +11,7 @@ MenuEntry& MenuEntry::append(MenuEntry child) { return children.emplace_back(std
 
 void MenuEntry::add_separator() {
     if (!children.empty()) {
-        children.back().separator = true;
+        children[children.size() - 1].separator = true;
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "toolkit/menus/vb_collection.h"
 
 namespace vestor {
 
@@ -21,7 +22,7 @@ struct MenuEntry {
     /// Gives `listener` to this entry and all below it that have no owner.
     void fill_missing_owners(Listener* listener);
 
-    std::vector<MenuEntry> children;
+    VBCollection<MenuEntry> children;
     std::u16string command;
     /// Fills the children and receives the command.
     Listener* owner = nullptr;

@@ -53,7 +53,7 @@ std::vector<Item*> items_of_no_group(std::vector<Item*> items) {
 
 MenuEntry finish_key(MenuEntry key, std::u16string default_caption) {
     if (key.children.size() == 1) {
-        return std::move(key.children.front());
+        return std::move(key.children[0]);
     }
     if (!key.children.empty() && key.caption.empty()) {
         key.caption = std::move(default_caption);

@@ -38,9 +38,11 @@ void send_command(const MenuChoice& choice) {
 }
 
 void fill_native_menu(const MenuEntry& entry, HMENU menu, std::vector<MenuChoice>& choices) {
-    for (const MenuEntry& child : entry.children) {
+    const int last = entry.children.size() - 1;
+    for (int index = 0; index <= last; ++index) {
+        const MenuEntry& child = entry.children[index];
         append_native_menu_item(child, menu, choices);
-        if (child.separator && &child != &entry.children.back()) {
+        if (child.separator && index != last) {
             AppendMenuW(menu, MF_SEPARATOR, 0, {});
         }
     }

@@ -1,3 +1,4 @@
+#include "platform/graphics/rect.h"
 #include "platform/shell/shell.h"
 #include "tests/support/expect_fatal.h"
 #include "tests/support/log_capture.h"
@@ -5,6 +6,7 @@
 #include "tests/support/toolkit_fixture.h"
 #include "toolkit/menus/control_menu_main.h"
 #include "toolkit/menus/menu_main_button.h"
+#include "toolkit/menus/popup_menu.h"
 
 namespace vestor {
 namespace {
@@ -99,6 +101,26 @@ TEST_F(Toolbar, HasAButtonForEveryItemWithoutAmpersands) {
     EXPECT_EQ(device.soft_keys(), (Lines{u"Sort", u"View", u"Help"}));
 }
 
+TEST_F(Toolbar, AButtonShowsItsImageIfTheStripHasThatMany) {
+    struct Pictured : MenuMainButton {
+        Pictured(Form& form, int image) : MenuMainButton(form, {}, u"Go", image) {}
+        MenuEntry fill_entry() override {
+            MenuEntry entry = MenuMainButton::fill_entry();
+            entry.wince_bug_resource_id = get_order();
+            return entry;
+        }
+    };
+    Form& form = open_with_bar();
+    for (const int image : {-1, 2, 3}) {
+        make<Pictured>(form, image);
+    }
+    device.settle();
+    const auto buttons = platform::Shell::current()->contents().buttons;
+    const auto width = [&](int index) { return platform::width_of(buttons.at(index).area); };
+    EXPECT_EQ(width(1), width(0) + 16);
+    EXPECT_EQ(width(2), width(0));
+}
+
 TEST_F(Toolbar, FiveFormsAtATimeCanHaveOne) {
     for (int count = 0; count < 9; ++count) {
         Form passing(nullptr, properties, u"Main");
@@ -109,6 +131,21 @@ TEST_F(Toolbar, FiveFormsAtATimeCanHaveOne) {
         open_with_bar();
     }
     EXPECT_FATAL(open_with_bar(), "Add more tolbar ids");
+}
+
+using NativeMenu = test::SmartphoneTest;
+
+TEST_F(NativeMenu, AnItemHasItsShortcutAndTheNextFreeId) {
+    MenuEntry entry(u"edit", u"Edit");
+    entry.append({u"copy", u"Copy"}).shortcut = u"Ctrl+C";
+    const UniqueMenu menu(CreatePopupMenu());
+    std::vector<MenuChoice> choices(102);
+    fill_native_menu(entry, menu.get(), choices);
+
+    const platform::MenuItem item = platform::Shell::current()->menus().find(menu.get())->at(0);
+    EXPECT_EQ(item.caption, u"Copy");
+    EXPECT_EQ(item.shortcut, u"Ctrl+C");
+    EXPECT_EQ(choices.at(item.command).command, u"copy");
 }
 
 using BackKey = test::SmartphoneTest;

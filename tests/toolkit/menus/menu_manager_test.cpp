@@ -55,7 +55,10 @@ TEST_F(Composition, ALoneSubmenuBecomesTheKeyWithItsChildren) {
     auto& view = item<MenuMainSubMenu>(u"View", 0);
     const MenuEntry key = menus.compose_menu_key();
     EXPECT_EQ(outline(key), u"View(View1 View2)");
-    EXPECT_EQ(key.children.back().owner, &view);
+    EXPECT_EQ(key.children[1].owner, &view);
+    for (const int outside : {-1, 2}) {
+        EXPECT_FATAL(key.children[outside], "pos is invalid");
+    }
 }
 
 TEST_F(Composition, TheMenuKeyHasLooseEntriesThenItsGroupThenTheTabBlocks) {
