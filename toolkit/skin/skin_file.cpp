@@ -19,24 +19,15 @@ bool open_skin_entry(kerno::ZipFile& archive) {
     return !name.empty();
 }
 
-std::optional<SkinData> read_start(kerno::ResourceReader& reader, int limit) {
-    const int size = std::clamp(reader.size(), 0, limit);
-    std::vector<std::uint8_t> bytes(size);
-    if (size > 0 && reader.read(bytes.data(), size) != size) {
-        return std::nullopt;
-    }
-    return SkinData(std::move(bytes));
-}
-
 SkinData read_skin(std::u16string_view path, int limit) {
     kerno::ZipFile archive(path);
     const bool archived = open_skin_entry(archive);
     std::optional<SkinData> data;
     if (archived) {
-        data = read_start(archive, limit);
+        data = read_skin_bytes(archive, limit);
     } else {
         os::File file(path, os::File::Mode::Read);
-        data = read_start(file, limit);
+        data = read_skin_bytes(file, limit);
     }
     if (!data) {
         os::log() << "Error: skin [" << path << "] failed to load"
@@ -47,6 +38,15 @@ SkinData read_skin(std::u16string_view path, int limit) {
 }
 
 }  // namespace
+
+std::optional<SkinData> read_skin_bytes(kerno::ResourceReader& reader, int limit) {
+    const int size = std::clamp(reader.size(), 0, limit);
+    std::vector<std::uint8_t> bytes(size);
+    if (size > 0 && reader.read(bytes.data(), size) != size) {
+        return std::nullopt;
+    }
+    return SkinData(std::move(bytes));
+}
 
 SkinData read_skin_data(std::u16string_view path) {
     return read_skin(path, std::numeric_limits<int>::max());

@@ -8,7 +8,7 @@ namespace skin_compiler {
 namespace {
 
 constexpr int version = 10;
-constexpr int utf8_names = 0x800;
+constexpr int no_flags = 0;
 constexpr int stored = 0;
 constexpr int midnight = 0;
 constexpr int first_of_january_1980 = 0x21;
@@ -16,7 +16,7 @@ constexpr int first_of_january_1980 = 0x21;
 /// The part that an entry's own header and its line in the directory have in common.
 std::string describe(const NamedFile& file) {
     Bytes out;
-    out.u16(version).u16(utf8_names).u16(stored).u16(midnight).u16(first_of_january_1980);
+    out.u16(version).u16(no_flags).u16(stored).u16(midnight).u16(first_of_january_1980);
     out.u32(checksum(file.bytes)).u32(file.bytes.size()).u32(file.bytes.size());
     out.u16(file.name.size()).u16(0);
     return out.str();

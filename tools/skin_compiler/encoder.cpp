@@ -150,7 +150,7 @@ private:
     std::size_t write_name_list() {
         const std::size_t offset = out_.size();
         for (const PictureSet::Entry& picture : skin_.pictures.entries()) {
-            out_.text(Text::from_utf8(picture.name, {}).units);
+            out_.text(std::u16string(picture.name.begin(), picture.name.end()));
         }
         for (const std::u16string& font : skin_.fonts) {
             out_.text(font);

@@ -1,6 +1,8 @@
 #include "tools/skin_compiler/picture_set.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <sstream>
 
 #include "tools/skin_compiler/bytes.h"
@@ -11,9 +13,15 @@ namespace {
 /// A picture node has one byte for the index.
 constexpr std::size_t max_pictures = 256;
 
+/// The program reads an archive's names in its narrow code page, and gives `%` and `\` a meaning.
+char portable(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) != 0 ? character : '-';
+}
+
 std::string unique_name(std::string_view title, std::string_view source) {
     std::ostringstream name;
-    name << title << '-' << std::hex << checksum(source);
+    std::ranges::transform(title, std::ostreambuf_iterator(name), portable);
+    name << '-' << std::hex << checksum(source);
     return name.str();
 }
 

@@ -14,8 +14,8 @@ namespace skin_compiler {
 
 /// The pictures of a skin, each kept once however often it is used, and the files they become.
 ///
-/// A picture's name ends in a checksum of what it was made from. So skins can share a folder, and
-/// a program that loads a rebuilt skin never takes a cached picture for the new one.
+/// A picture's name is ASCII and ends in a checksum of what it was made from. So skins can share a
+/// folder, and a program that loads a rebuilt skin never takes a cached picture for the new one.
 class PictureSet {
 public:
     struct Entry {

@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "foundation/os/file.h"
 #include "tests/support/expect_fatal.h"
 #include "tests/support/toolkit_fixture.h"
 #include "toolkit/skin/properties.h"
+#include "toolkit/skin/skin_file.h"
 #include "tools/skin_compiler/archive.h"
 #include "tools/skin_compiler/encoder.h"
 #include "tools/skin_compiler/parser.h"
@@ -119,6 +121,22 @@ TEST_F(SkinProperties, OnlyTheFirstSkinEntryOfAnArchiveCounts) {
         properties.load_skin(u"\\a.skin", {});
         EXPECT_EQ(properties.is_valid(), valid);
     }
+}
+
+TEST_F(SkinProperties, ASkinThatIsReadShortIsDropped) {
+    struct ShrunkenFile : os::File {
+        using File::File;
+        int size() override { return File::size() + 1; }
+    };
+    ShrunkenFile file(test::write_skin(device, ""), os::File::Mode::Read);
+    EXPECT_FALSE(read_skin_bytes(file, file.size()));
+}
+
+TEST_F(SkinProperties, APicturesFileMayHaveAnyName) {
+    device.write_file("größe 100%.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2"
+        height="2"/>)");
+    load_skin(R"(kind K { picture P = "größe 100%.svg" })");
+    EXPECT_TRUE(properties.is_valid());
 }
 
 TEST_F(SkinProperties, LoadingRefreshesOnlyTheFormsOfThisObject) {
