@@ -31,7 +31,9 @@ UniqueFontDescription describe_font(std::string_view family, int em_pixels, int 
 
 }  // namespace platform
 
-// Fontconfig keeps its configuration through offsets, which the leak checker cannot follow. Only a
-// build with that checker calls these.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+// Fontconfig keeps its configuration through offsets, which the leak checker cannot follow, and SDL
+// never shuts D-Bus down. Only a build with that checker calls these.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus-1";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
