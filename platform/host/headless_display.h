@@ -23,7 +23,6 @@ public:
     /// Null before the first frame.
     const Surface* screen() const { return screen_; }
     int frame_count() const { return frame_count_; }
-    CursorId cursor() const { return cursor_; }
 
     void show(const Surface& screen, const RECT& changed) override;
     std::optional<InputEvent> take_input() override;
@@ -31,7 +30,7 @@ public:
     void wake() override;
     std::optional<std::u16string> clipboard_text() override;
     void set_clipboard_text(std::u16string_view text) override { clipboard_ = text; }
-    void set_cursor(CursorId cursor) override { cursor_ = cursor; }
+    void set_cursor(CursorId /*cursor*/) override {}
     void raise() override {}
 
 private:
@@ -42,7 +41,6 @@ private:
     const Surface* screen_ = nullptr;
     int frame_count_ = 0;
     std::u16string clipboard_;
-    CursorId cursor_ = IDC_ARROW;
 
     std::mutex mutex_;
     std::condition_variable wake_up_;

@@ -44,7 +44,7 @@ public:
 
     const platform::DeviceProfile& profile() const;
 
-    /// For what a person sees besides the pixels: the cursor and the frames.
+    /// For the count of frames and the desktop's clipboard.
     platform::HeadlessDisplay& display();
 
     /// The device's `\`. Contacts are in "contacts" and the program's folder is "program".
