@@ -21,13 +21,18 @@ protected:
         write_skin(device, "name \"" + name + "\" form Main { point Size = 10, 10 }", file);
     }
 
-    /// The dark skin with one picture missing from its archive.
-    void write_skin_without_picture(const std::filesystem::path& file) {
+    /// The dark skin with each `old` in its bytes replaced by a text that is as long.
+    void write_altered_skin(const std::filesystem::path& file, std::string_view old,
+                            std::string_view replacement) {
         std::string archive = device.read_file(DEXARO_SHIPPED_DIR "/skins/dark/Dark.skin");
-        for (std::size_t at = 0; (at = archive.find(".bmp", at)) != std::string::npos;) {
-            archive.replace(at, 4, ".xxx");
+        for (std::size_t at = 0; (at = archive.find(old, at)) != std::string::npos;) {
+            archive.replace(at, old.size(), replacement);
         }
         device.write_file(file, archive);
+    }
+
+    void write_skin_without_picture(const std::filesystem::path& file) {
+        write_altered_skin(file, ".bmp", ".xxx");
     }
 };
 
@@ -86,6 +91,19 @@ TEST_F(Installed, AtStartSuchASkinGivesWayToTheNext) {
     start();
     EXPECT_FALSE(device.message_box());
     EXPECT_EQ(os::path_title(document().settings.skin), u"Dark");
+}
+
+TEST_F(Installed, ASkinWithoutRowHeightsStillListsTheContacts) {
+    using namespace std::string_view_literals;
+    write_altered_skin("program/skins/A.skin", "C\0e\0l\0l"sv, "C\0e\0l\0x"sv);
+    write_settings("skin='%app_path%/skins/A.skin'");
+    write_contacts({"Ann", "Bob"});
+    start();
+    ASSERT_EQ(os::path_title(document().settings.skin), u"A");
+    ASSERT_EQ(result().grid().get_int_scaled(u"FontNormalCell"), 0);
+
+    device.tap(first_row());
+    EXPECT_EQ(device.title(), u"Contact");
 }
 
 TEST_F(Installed, EveryLanguageHasEveryKey) {
