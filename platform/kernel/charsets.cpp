@@ -1,14 +1,26 @@
 #include "platform/kernel/charsets.h"
 
+#include <utility>
+
 #include "platform/kernel/glib_text.h"
 
 namespace platform {
 namespace {
 
-/// Devices that say Shift_JIS write its superset, in which a backslash is no yen sign either.
+/// Programs that give one of these names write the superset beside it. In Shift_JIS's a backslash
+/// is no yen sign either.
+constexpr std::pair<const char*, const char*> supersets[] = {
+    {"Shift_JIS", "CP932"}, {"Shift-JIS", "CP932"}, {"SJIS", "CP932"},
+    {"GB2312", "GBK"},      {"EUC-KR", "CP949"},    {"ks_c_5601-1987", "CP949"}};
+
 std::string converter_name(std::string_view charset) {
-    const std::string name(charset);
-    return g_ascii_strcasecmp(name.c_str(), "Shift_JIS") == 0 ? "CP932" : name;
+    std::string name(charset);
+    for (const auto& [label, superset] : supersets) {
+        if (g_ascii_strcasecmp(name.c_str(), label) == 0) {
+            return superset;
+        }
+    }
+    return name;
 }
 
 }  // namespace

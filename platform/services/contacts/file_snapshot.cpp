@@ -7,6 +7,7 @@
 #include "platform/kernel/atomic_file.h"
 #include "platform/kernel/charsets.h"
 #include "platform/kernel/file_descriptor.h"
+#include "platform/services/contacts/vcard_files.h"
 #include "platform/services/vcard/ascii.h"
 #include "platform/services/vcard/charset.h"
 
@@ -38,6 +39,10 @@ std::error_code FileSnapshot::replace(std::size_t index, std::string_view card) 
 }
 
 std::error_code FileSnapshot::append(std::string_view card) const {
+    // A file of some other kind, named by mistake, would be spoilt.
+    if (layout_.cards.empty() && has_other_text() && !is_vcard_name(path_)) {
+        return std::make_error_code(std::errc::bad_message);
+    }
     const bool ends_line = text_.empty() || vcard::is_line_break(text_.back());
     std::string changed = text_ + (ends_line ? "" : "\r\n") + std::string(card);
     // A file that breaks off where an AGENT's card is due would swallow the new one.
@@ -67,13 +72,14 @@ std::error_code FileSnapshot::read() {
         return is_missing ? std::error_code() : error;
     }
     wide_charset_ = vcard::wide_charset(*bytes);
-    if (!wide_charset_.empty()) {
-        bytes = convert_charset(*bytes, wide_charset_, utf8_charset);
+    if (wide_charset_.empty()) {
+        text_ = std::move(*bytes);
+    } else if (auto text = convert_charset(*bytes, wide_charset_, utf8_charset)) {
+        text_ = std::move(*text);
+    } else {
+        text_ = vcard::salvage_wide(*bytes);
+        is_salvaged_ = true;
     }
-    if (!bytes) {
-        return std::make_error_code(std::errc::illegal_byte_sequence);
-    }
-    text_ = std::move(*bytes);
     return {};
 }
 
@@ -84,8 +90,8 @@ std::error_code FileSnapshot::write(std::string text) const {
     const std::optional<std::string> bytes =
         wide_charset_.empty() ? std::move(text)
                               : convert_charset(text, utf8_charset, wide_charset_);
-    if (!bytes) {
-        return std::make_error_code(std::errc::illegal_byte_sequence);
+    if (!bytes || is_salvaged_) {
+        return std::make_error_code(std::errc::bad_message);
     }
     return replace_file(path_, *bytes, [this] { return check_unchanged(); });
 }

@@ -12,7 +12,8 @@ namespace platform {
 /// A vCard file as it is at this moment, and the way to change it. A missing file is an empty one.
 ///
 /// The changes are atomic, and fail with `std::errc::device_or_resource_busy` if another program
-/// has written the file since. None of them alters the snapshot.
+/// has written the file since, and with `std::errc::bad_message` if it is too damaged to be written
+/// without loss. None of them alters the snapshot.
 class FileSnapshot {
 public:
     explicit FileSnapshot(const std::string& path) : FileSnapshot(path, stamp_of(path.c_str())) {}
@@ -44,6 +45,7 @@ private:
     FileStamp stamp_;
     std::string text_;
     std::string_view wide_charset_;
+    bool is_salvaged_ = false;
     std::error_code error_;
     vcard::FileLayout layout_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/utf.h"
 #include "platform/services/telephone.h"
+#include "platform/services/vcard/value.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,7 @@ std::u16string reason_for(std::error_code error) {
         return u"Another program is writing its file.";
     }
     if (error == std::errc::bad_message) {
-        return u"The address book's file is damaged.";
+        return u"The address book's file is damaged or holds no vCards.";
     }
     return to_utf16(error.message()) + u'.';
 }
@@ -49,9 +50,13 @@ ContactDetails StoredContact::read() const {
 ShownContact::Failure StoredContact::save(const ContactFields& fields) {
     std::vector<FieldChange> changes;
     for (const auto& [field, member] : screen_fields) {
-        if (std::string text = to_utf8(fields.*member); text != seen_.contact.text(field)) {
+        std::string text = vcard::tidied(to_utf8(fields.*member));
+        if (text != seen_.contact.text(field)) {
             changes.push_back({field, std::move(text)});
         }
+    }
+    if (changes.empty()) {
+        return std::nullopt;  // Only blanks were typed.
     }
     const WriteResult result = oid() == OID_UNSAVED ? book_.create(changes)
                                                     : book_.edit(oid(), seen_.fingerprint, changes);

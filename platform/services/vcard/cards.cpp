@@ -1,6 +1,7 @@
 #include "platform/services/vcard/cards.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/services/vcard/ascii.h"
@@ -29,7 +30,7 @@ public:
         const Role role = depth_ == 1 ? Role::Own : Role::Nested;
         if (property.name == Name::Agent) {
             after_agent_ = trimmed(property.value).empty();
-            depth_ += is_keyword(trimmed(property.value), "BEGIN:VCARD") ? 1 : 0;
+            depth_ += is_keyword(trimmed(property.value), begin_line) ? 1 : 0;
         }
         return role;
     }
@@ -39,12 +40,20 @@ private:
     bool after_agent_ = false;
 };
 
+/// Where the BEGIN is that `text` ends in, whatever comes before it on its line.
+std::optional<std::size_t> last_begin(std::string_view text) {
+    std::string_view line = trimmed(text);
+    line.remove_prefix(line.size() - std::min(line.size(), begin_line.size()));
+    return is_keyword(line, begin_line) ? std::optional(offset_in(text, line)) : std::nullopt;
+}
+
 }  // namespace
 
 FileLayout split_cards(std::string_view bytes) {
     FileLayout layout;
     Nesting nesting;
     bool is_open = false;
+    bool awaits_version = false;
     std::size_t start = 0;
     PropertyReader reader(bytes);
     while (const auto property = reader.next()) {
@@ -55,11 +64,18 @@ FileLayout split_cards(std::string_view bytes) {
                 layout.broken.push_back(start);
             }
             start = offset;
+            awaits_version = true;
         } else if (role == Nesting::Role::Closes) {
             layout.cards.push_back(bytes.substr(start, offset + property->line.size() - start));
-            is_open = false;
+            is_open = awaits_version = false;
         } else if (role == Nesting::Role::Outside && property->name == Name::End) {
             layout.broken.push_back(offset);
+        } else if (role != Nesting::Role::Nested && property->name == Name::Version &&
+                   !std::exchange(awaits_version, false)) {
+            // A VERSION too many shows a card that was joined to a line that had broken off.
+            if (const auto begin = last_begin(bytes.substr(0, offset)); begin > start) {
+                reader = PropertyReader(bytes.substr(*begin));
+            }
         }
     }
     if (is_open) {

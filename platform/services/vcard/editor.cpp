@@ -98,14 +98,15 @@ private:
         }
         const std::string blank = new_head + ':' + style_.line_ending;
         const std::string line = write_line(*PropertyReader(blank).next(), value, style_);
-        splice(properties_.back().line.substr(0, 0),
-               ends_in_soft_break() ? style_.line_ending + line : line);
+        splice(properties_.back().line.substr(0, 0), end_of_soft_break() + line);
     }
 
-    /// Such a last property would take a line after it for its own.
-    bool ends_in_soft_break() const {
+    /// An empty line for a last property that ends in a soft break, which would take the next line
+    /// for its own.
+    std::string end_of_soft_break() const {
         const Property& last = properties_[properties_.size() - 2];
-        return last.value.ends_with('=') && Head(last.head).is_quoted_printable();
+        const bool goes_on = last.value.ends_with('=') && Head(last.head).is_quoted_printable();
+        return std::string(goes_on ? last.ending() : "");
     }
 
     void splice(std::string_view old, std::string_view bytes) {

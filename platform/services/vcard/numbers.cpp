@@ -53,7 +53,18 @@ std::optional<std::string_view> addressed_number(std::string_view value) {
     if (!starts_with_keyword(value, scheme)) {
         return std::nullopt;
     }
-    return component(value.substr(scheme.size()), 0);
+    // Some programs escape the semicolon before the address's parameters, and some do not.
+    value.remove_prefix(scheme.size());
+    return value.substr(0, std::min(value.find("\\;"), value.find(';')));
+}
+
+/// Empty when the `tel:` address has none.
+std::string extension_of(std::string_view address) {
+    constexpr std::string_view parameter = ";EXT=";
+    address.remove_prefix(std::min(address.find(';'), address.size()));
+    return starts_with_keyword(address, parameter)
+               ? to_text(component(address.substr(parameter.size()), 0))
+               : "";
 }
 
 Number read_number(const Head& head, std::string_view raw) {
@@ -64,10 +75,9 @@ Number read_number(const Head& head, std::string_view raw) {
         number.number = to_text(value);
         return number;
     }
-    number.number = tidied(decode_charset(percent_decode(*addressed), {}).text);
-    constexpr std::string_view extension = "EXT=";
-    if (const std::string_view next = component(value, 1); starts_with_keyword(next, extension)) {
-        number.label += ", ext. " + to_text(next.substr(extension.size()));
+    number.number = tidied(decode_charset(percent_decode(to_text(*addressed)), {}).text);
+    if (const std::string extension = extension_of(value); !extension.empty()) {
+        number.label += ", ext. " + extension;
     }
     return number;
 }

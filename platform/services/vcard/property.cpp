@@ -10,8 +10,6 @@ namespace platform::vcard {
 namespace {
 
 constexpr std::size_t none = std::string_view::npos;
-constexpr std::string_view begin_line = "BEGIN:VCARD";
-constexpr std::string_view end_line = "END:VCARD";
 
 constexpr std::pair<std::string_view, Name> known_names[] = {
     {"BEGIN", Name::Begin},     {"END", Name::End},
@@ -52,13 +50,18 @@ std::size_t folded_length(std::string_view text, std::size_t length) {
     return length;
 }
 
-/// Likewise for quoted-printable, where a line that ends in '=' goes on too: but not into the line
-/// that ends or begins a card.
+/// Whether `text` begins with that line itself, and not with a quoted-printable quotation of it.
+bool starts_with_line(std::string_view text, std::string_view line) {
+    return starts_with_keyword(text, line) && !text.substr(line.size()).starts_with('=');
+}
+
+/// As `folded_length` for quoted-printable, where a line that ends in '=' goes on too: but not into
+/// the line that ends or begins a card.
 std::size_t encoded_length(std::string_view text, std::size_t length) {
     while (length < text.size() && text[length - 1] == '=') {
         const std::size_t next = after_ending(text, length);
-        if (starts_with_keyword(text.substr(next), end_line) ||
-            starts_with_keyword(text.substr(next), begin_line)) {
+        if (starts_with_line(text.substr(next), end_line) ||
+            starts_with_line(text.substr(next), begin_line)) {
             break;
         }
         length = folded_length(text, next_break(text, next));

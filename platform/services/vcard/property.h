@@ -5,6 +5,9 @@
 
 namespace platform::vcard {
 
+inline constexpr std::string_view begin_line = "BEGIN:VCARD";
+inline constexpr std::string_view end_line = "END:VCARD";
+
 /// The properties that Dexaro understands. `Begin` and `End` are those of a vCard only.
 enum class Name { Other, Begin, End, Agent, Version, Uid, N, Fn, Org, Tel, Label };
 

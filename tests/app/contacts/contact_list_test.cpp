@@ -166,6 +166,9 @@ TEST_P(ContactsOnEveryDevice, ANewContactGetsItsOwnFileAndItsPlaceInTheCurrentOr
     device.run([this] { EXPECT_FALSE(list().add_new()); });
     device.type(u"Given up");
     device.press(VK_ESCAPE);
+    device.run([this] { EXPECT_FALSE(list().add_new()); });
+    device.type(u"  ");
+    done();
 
     device.run([this] { EXPECT_TRUE(list().add_new()); });
     device.type(u"Zed");

@@ -131,6 +131,16 @@ TEST_F(AddressBookTest, AnEditKeepsTheLinkThePermissionsAndUtf16) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.vcf"));
 }
 
+TEST_F(AddressBookTest, DamagedUtf16IsReadButNeverWritten) {
+    std::string bytes = convert_charset(card("A?") + card("B"), utf8_charset, "UTF-16LE").value();
+    bytes[bytes.find('?') + 1] = '\xD8';
+    folder.write_file("all.vcf", bytes);
+
+    EXPECT_THAT(names(), ElementsAre("A\uFFFD", "B"));
+    EXPECT_EQ(set_home(2), Status::Failed);
+    EXPECT_EQ(folder.read_file("all.vcf"), bytes);
+}
+
 TEST_F(AddressBookTest, TheLastCardTakesItsFileWithItUnlessThatHoldsMore) {
     folder.write_file("a.vcf", "\uFEFF" + card("A") + "\n");
     folder.write_file("b.vcf", card("B") + "a note");
@@ -155,6 +165,13 @@ TEST_F(AddressBookTest, ANewCardGoesWhereTheOthersAre) {
     folder.write_file("top.vcf", card("Top"));
     book.create(newcomer);
     EXPECT_EQ(count(""), 4);
+}
+
+TEST_F(AddressBookTest, ANewCardSpoilsNoFileOfAnotherKind) {
+    folder.write_file("all.csv", "Name,Number\n");
+    book = AddressBook(folder.path() / "all.csv");
+    EXPECT_EQ(book.create(newcomer).status, Status::Failed);
+    EXPECT_EQ(folder.read_file("all.csv"), "Name,Number\n");
 }
 
 TEST_F(AddressBookTest, AStoreOfOneFileGrowsAtItsEndAndOutlivesItsCards) {

@@ -27,7 +27,7 @@ TEST(Telephone, DialsTheEncodedNumberWithoutBlanks) {
 
     EXPECT_FALSE(place_call(u" \u00A0"));
     EXPECT_EQ(device.notice(), std::nullopt);
-    for (const auto* const number : {u"*21#", u"$(ls);é", u"+1 202-555 0100"}) {
+    for (const auto* const number : {u"\u202D*21#\u202C", u"$(ls);é", u"+1 202-555 0100"}) {
         EXPECT_TRUE(place_call(number));
     }
     EXPECT_EQ(device.notice(), u"Calling +1 202-555 0100");

@@ -76,8 +76,8 @@ TEST(VcardEditor, AnOldCardKeepsItsWayOfWriting) {
             {"N:B\nORG;CHARSET=cp1251:A;\xDF\n", Field::Company, "Å",
              "N:B\nORG;CHARSET=UTF-8:Å;Я\n"},
             {"N:B\nORG:A;\xE9\n", Field::Company, "C", "N:B\nORG:C;\xE9\n"},
-            {"NOTE;QUOTED-PRINTABLE:x=\n", Field::Home, "1",
-             "NOTE;QUOTED-PRINTABLE:x=\n\nTEL;HOME:1\n"},
+            {"NOTE;QUOTED-PRINTABLE:x=\r", Field::Home, "1",
+             "NOTE;QUOTED-PRINTABLE:x=\r\rTEL;HOME:1\n"},
             {"AGENT:\nBEGIN:VCARD\nTEL;CELL:1\nEND:VCARD\n", Field::Mobile, "2",
              "AGENT:\nBEGIN:VCARD\nTEL;CELL:1\nEND:VCARD\nTEL;CELL:2\n"},
         });
