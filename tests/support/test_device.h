@@ -44,7 +44,7 @@ public:
 
     const platform::DeviceProfile& profile() const;
 
-    /// For the count of frames and the desktop's clipboard.
+    /// The desktop's side: raw input, the frames and the clipboard.
     platform::HeadlessDisplay& display();
 
     /// The device's `\`. Contacts are in "contacts" and the program's folder is "program".
