@@ -5,7 +5,6 @@
 
 #include "app/dialogs/form_about.h"
 #include "app/main_menu.h"
-#include "app/usable_skin.h"
 #include "foundation/os/path.h"
 
 using vestor::Key;
@@ -147,7 +146,7 @@ void MainForm::choose_skin(std::u16string_view title) {
         return;
     }
     // While the trial lives its pictures stay cached, so they are decoded only once.
-    if (vestor::Properties trial; try_skin(trial, *path)) {
+    if (vestor::Properties trial; can_take(trial, *path, settings.language)) {
         settings.set_skin(*path);
     } else {
         message_box(this, title,
@@ -157,11 +156,26 @@ void MainForm::choose_skin(std::u16string_view title) {
 
 void MainForm::choose_language(std::u16string_view title) {
     Settings& settings = document().settings;
-    if (const auto path = other_file(title, settings.language, Document::installed_languages())) {
+    const auto path = other_file(title, settings.language, Document::installed_languages());
+    if (!path) {
+        return;
+    }
+    // A language translates the skin's names of forms and kinds too.
+    if (vestor::Properties trial; can_take(trial, settings.skin, *path)) {
         settings.set_language(*path);
         left_soft_key_.set_caption(get_properties().translate(u"Panel"));
         right_soft_key_.set_caption(get_properties().translate(u"Menu"));
+    } else {
+        message_box(
+            this, title,
+            get_properties().translate(u"LanguageFailed", u"This language could not be loaded."));
     }
+}
+
+bool MainForm::can_take(vestor::Properties& trial, std::u16string_view skin,
+                        std::u16string_view language) const {
+    trial.load_translation(language);
+    return try_skin(trial, skin, scroll_bar_kinds_);
 }
 
 void MainForm::show_about(std::u16string_view language_path) {

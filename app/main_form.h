@@ -4,6 +4,7 @@
 #include "app/panels/panel_filter_none.h"
 #include "app/panels/panel_filter_smartphone.h"
 #include "app/panels/panel_filter_t.h"
+#include "app/usable_skin.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/menus/control_menu_main.h"
 #include "toolkit/menus/menu_main_button.h"
@@ -38,10 +39,15 @@ private:
     void choose_layout(std::u16string_view name);
     void choose_skin(std::u16string_view title);
     void choose_language(std::u16string_view title);
+    /// Loads both into `trial`; true when the form could change to them.
+    bool can_take(vestor::Properties& trial, std::u16string_view skin,
+                  std::u16string_view language) const;
     void show_about(std::u16string_view language_path);
 
     /// Null while the members below are built and while they are destroyed: nothing reaches them.
     PanelFilter* active_ = nullptr;
+
+    const SkinKinds scroll_bar_kinds_ = scroll_bar_kinds(get_properties());
 
     Attachment attachment_{*this};
     vestor::ControlMenuMain main_menu_;

@@ -112,7 +112,7 @@ TEST_F(Installed, EveryLanguageHasEveryKey) {
         for (const auto* key : {u"Panel", u"Menu", u"NewContact", u"SortType", u"FirstNameLastName",
                                 u"LastNameFirstName", u"SearchPanel", u"Bold", u"FontSize",
                                 u"FontSmall", u"FontNormal", u"FontLarge", u"Skin", u"Language",
-                                u"About", u"Exit", u"SkinFailed", u"Orva_URL"}) {
+                                u"About", u"Exit", u"SkinFailed", u"LanguageFailed", u"Orva_URL"}) {
             EXPECT_NE(language.translate(key, u""), u"");
         }
     }

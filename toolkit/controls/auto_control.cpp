@@ -8,6 +8,10 @@
 namespace vestor {
 namespace {
 
+constexpr std::u16string_view button_kind = u"Auto.Button";
+constexpr std::u16string_view frame_kind = u"Auto.Frame";
+constexpr std::u16string_view picture_kind = u"Auto.Picture";
+
 const Container* enclosing(const Container& container) {
     const auto* const panel = dynamic_cast<const Control*>(container.get_listener());
     return panel != nullptr ? &panel->get_parent() : nullptr;
@@ -26,18 +30,23 @@ bool is_nested_in_itself(const Container& container) {
 
 }  // namespace
 
+bool is_auto_kind(std::u16string_view kind) {
+    return kind == button_kind || kind == frame_kind || kind == picture_kind ||
+           kind == auto_panel_kind;
+}
+
 std::unique_ptr<Control> create_auto_control(std::u16string_view kind, Container& container,
                                              std::u16string_view name, CreationMode mode) {
-    if (kind == u"Auto.Button") {
+    if (kind == button_kind) {
         return std::make_unique<ControlButton>(container, name, mode);
     }
-    if (kind == u"Auto.Frame") {
+    if (kind == frame_kind) {
         return std::make_unique<ControlFrame>(container, name, mode);
     }
-    if (kind == u"Auto.Picture") {
+    if (kind == picture_kind) {
         return std::make_unique<ControlPicture>(container, name, mode);
     }
-    if (kind == u"Auto.Panel" && !is_nested_in_itself(container)) {
+    if (kind == auto_panel_kind && !is_nested_in_itself(container)) {
         return std::make_unique<ControlPanel>(container, name, mode);
     }
     return nullptr;

@@ -26,6 +26,10 @@ enum class ButtonAction {
     NoMenu,
 };
 
+constexpr bool suits_check_box(ButtonAction action) {
+    return action == ButtonAction::Nothing || action == ButtonAction::NoMenu;
+}
+
 inline constexpr NameTable<ButtonAction, ButtonAction::NoMenu> button_action_names{
     {u"NOTHING", u"CAPTION", u"BORDER_LEFT", u"BORDER_RIGHT", u"BORDER_BOTTOM", u"BORDER_TOP",
      u"CORNER_BOTTOM_LEFT", u"CORNER_BOTTOM_RIGHT", u"CORNER_TOP_LEFT", u"CORNER_TOP_RIGHT",

@@ -12,6 +12,18 @@
 #include "toolkit/skin/skin_validation.h"
 
 namespace vestor {
+namespace {
+
+/// Of all pictures and masks together: a few bytes of a file can decode to millions.
+constexpr std::int64_t max_skin_pixels = 32'000'000;
+
+std::int64_t pixel_count(HBITMAP bitmap) {
+    BITMAP facts;
+    GetObjectW(bitmap, facts);
+    return std::int64_t{facts.bmWidth} * facts.bmHeight;
+}
+
+}  // namespace
 
 PropertiesImpl::PropertiesImpl() { log_node_sizes(); }
 
@@ -50,9 +62,11 @@ bool PropertiesImpl::load_pictures_and_fonts() {
         at += (name.size() + 1) * sizeof(char16_t);
         return name;
     };
-    while (pictures_.size() < header_->picture_count) {
+    for (std::int64_t pixels = 0; pictures_.size() < header_->picture_count;) {
         const std::u16string name = next_name();
-        if (!pictures_.emplace_back(path_, name, false, scale_).get_rep()->is_loaded()) {
+        const PictureRep& picture = *pictures_.emplace_back(path_, name, false, scale_).get_rep();
+        pixels += pixel_count(picture.get_color_bitmap()) + pixel_count(picture.get_mask_bitmap());
+        if (!picture.is_loaded() || pixels > max_skin_pixels) {
             os::log() << "PropertiesImpl::PropertiesImpl picture failed to load {" << name << "}\n";
             return false;
         }

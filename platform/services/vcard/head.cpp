@@ -6,14 +6,9 @@ namespace platform::vcard {
 namespace {
 
 std::string_view unquoted(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with('"')) {
-        text.remove_prefix(1);
-    }
-    if (text.ends_with('"')) {
-        text.remove_suffix(1);
-    }
-    return text;
+    constexpr std::string_view wrapping = "\" \t";
+    text.remove_prefix(std::min(text.find_first_not_of(wrapping), text.size()));
+    return text.substr(0, text.find_last_not_of(wrapping) + 1);
 }
 
 /// Cuts the first `length` bytes and the separator after them, if any, off `rest`.
@@ -48,6 +43,10 @@ std::string_view Head::group() const {
 }
 
 std::string_view Head::parameter(std::string_view name) const {
+    return unquoted(written_parameter(name));
+}
+
+std::string_view Head::written_parameter(std::string_view name) const {
     for (std::string_view rest = parameters(); !rest.empty();) {
         if (const Parameter next = take_parameter(rest); is_keyword(next.name, name)) {
             return next.value;
@@ -57,10 +56,16 @@ std::string_view Head::parameter(std::string_view name) const {
 }
 
 void Head::set_parameter(std::string_view name, std::string_view value) {
-    if (const std::string_view old = parameter(name); old.data() != nullptr) {
+    if (const std::string_view old = written_parameter(name); old.data() != nullptr) {
         text_.replace(offset_in(text_, old), old.size(), value);
     } else {
         text_.append(";").append(name).append("=").append(value);
+    }
+}
+
+void Head::close_quote() {
+    if (std::ranges::count(parameters(), '"') % 2 != 0) {
+        text_ += '"';
     }
 }
 
@@ -88,9 +93,9 @@ Head::Parameter Head::take_parameter(std::string_view& rest) {
     const std::string_view text = take(rest, length);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        return {.value = unquoted(text)};
+        return {.value = text};
     }
-    return {trimmed(text.substr(0, equals)), unquoted(text.substr(equals + 1))};
+    return {trimmed(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
 std::string_view Head::take_word(std::string_view& words) {

@@ -23,6 +23,8 @@ public:
     /// Without its quotes; empty when there is none.
     std::string_view parameter(std::string_view name) const;
     void set_parameter(std::string_view name, std::string_view value);
+    /// A quote that is left open would take in the parameters and the value written after it.
+    void close_quote();
 
     bool is_quoted_printable() const;
 
@@ -45,6 +47,8 @@ private:
     };
 
     std::string_view parameters() const;
+    /// With its quotes; null when there is none.
+    std::string_view written_parameter(std::string_view name) const;
     static Parameter take_parameter(std::string_view& rest);
     static std::string_view take_word(std::string_view& words);
 

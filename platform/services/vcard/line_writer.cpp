@@ -47,9 +47,8 @@ std::string encode_charset(Head& head, std::string_view old_raw, std::string_vie
 }  // namespace
 
 std::string write_line(const Property& property, std::string_view value, const Style& style) {
-    // A quote that was left open would reach into the new value.
-    const bool leaves_quote_open = std::ranges::count(property.head, '"') % 2 != 0;
-    Head head(std::string(property.head) + (leaves_quote_open ? "\"" : ""));
+    Head head(property.head);
+    head.close_quote();
     const std::string bytes = encode_charset(head, property.value, value, style);
 
     const bool turns_eight_bit = style.is_legacy && is_ascii(property.value) && !is_ascii(bytes);

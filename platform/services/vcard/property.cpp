@@ -69,10 +69,13 @@ std::size_t encoded_length(std::string_view text, std::size_t length) {
     return length;
 }
 
-/// The colon that ends the head: the first outside quotes or, if they never close, the first.
+/// The colon that ends the head: the first outside its parameters' quotes or, if they never close,
+/// the first.
 std::size_t find_colon(std::string_view line) {
+    const auto ends_name = [](char byte) { return byte == ';' || byte == ':'; };
     bool quoted = false;
-    for (std::size_t at = 0; at < line.size(); ++at) {
+    for (std::size_t at = std::ranges::find_if(line, ends_name) - line.begin(); at < line.size();
+         ++at) {
         if (line[at] == ':' && !quoted) {
             return at;
         }

@@ -72,7 +72,7 @@ Impl create_button_impl(ControlButtonBase& button) {
 
 Impl create_checkbox_impl(ControlCheckBox& check_box) {
     const ButtonAction action = check_box.get_action();
-    if (action != ButtonAction::Nothing && action != ButtonAction::NoMenu) {
+    if (!suits_check_box(action)) {
         os::fatal_error(
             u"ControlCheckBox::create_checkbox_impl",
             kerno::concat("Checkboxes and radiobuttons coud not have actions other "
