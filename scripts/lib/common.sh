@@ -13,6 +13,7 @@ build_packages=(
 )
 xvfb_packages=(xvfb xdotool imagemagick)
 test_packages=(clang libclang-rt-dev llvm libgtest-dev libgmock-dev libssl-dev openssl)
+bench_packages=(libbenchmark-dev libx11-dev)
 
 say() { printf '%s\n' "$*" >&2; }
 

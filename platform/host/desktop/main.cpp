@@ -8,9 +8,13 @@
 #include "platform/host/desktop/options.h"
 #include "platform/host/desktop/sdl_display.h"
 #include "platform/host/desktop/termination_signals.h"
+#include "platform/kernel/heap.h"
 
 namespace platform {
 namespace {
+
+/// The screen, the window, its back buffer and the skin's pictures, with a small address book.
+constexpr std::size_t heap_at_first_frame = 8 << 20;
 
 std::filesystem::path shipped_folder() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
@@ -19,6 +23,7 @@ std::filesystem::path shipped_folder() {
 
 int run_device(DeviceSetup setup) {
     Graphics::preload_fonts();
+    expect_heap_growth(heap_at_first_frame);
     setup.shipped = shipped_folder();
     SdlDisplay display(setup.shipped / "icon.bmp");
     const TerminationListener listener([&] { display.terminate(); });
