@@ -89,6 +89,7 @@ TEST(ShippedFiles, LettersAreOnTheKeysOfTheirBaseLetters) {
         EXPECT_EQ(digits_for(*layout, u"ẶỄỊƠỢƯỰỸ×"), u"23466889?");
     }
     EXPECT_EQ(digits_for(cyrillic, u"АГДЁЗИЇЛМПРУФЧШЫЬЯ"), u"223334445566778899");
+    EXPECT_EQ(digits_for(cyrillic, u"ӘҒЀҖЍҚҢӨҮҰҪҺҶӸӬ"), u"223344556667789");
 }
 
 }  // namespace
