@@ -20,4 +20,5 @@ bool try_skin(vestor::Properties& properties, std::u16string_view path,
 
 /// Loads the settings' skin or, if that is not usable, the next installed one that is, which
 /// then becomes the setting. When none is, the settings' own is loaded, and will report its fault.
+/// Load the language first: the skins are tried in it.
 void load_usable_skin(vestor::Properties& properties, Settings& settings);

@@ -13,8 +13,9 @@ int WinMain(HINSTANCE instance, HINSTANCE /*previous*/, const char16_t* command_
 
     vestor::Properties properties;
     Document model;
-    load_usable_skin(properties, model.settings);
+    // The language comes first, since it translates the names in the skin that is tried.
     properties.load_translation(model.settings.language);
+    load_usable_skin(properties, model.settings);
 
     MainForm form(properties);
     application.finish_startup();

@@ -93,6 +93,16 @@ TEST_F(Installed, AtStartSuchASkinGivesWayToTheNext) {
     EXPECT_EQ(os::path_title(document().settings.skin), u"Dark");
 }
 
+TEST_F(Installed, AtStartASkinIsTriedInTheChosenLanguage) {
+    using namespace std::string_view_literals;
+    // The language renames a form that the shipped skins use, and that the altered skin does not.
+    device.write_file("program/Odd.lng", "ResultArea Gone\n");
+    write_altered_skin("program/skins/A.skin", "A\0r\0e\0a\0"sv, "A\0r\0e\0b\0"sv);
+    write_settings("language='%app_path%/Odd.lng'");
+    start();
+    EXPECT_EQ(os::path_title(document().settings.skin), u"A");
+}
+
 TEST_F(Installed, ASkinWithoutRowHeightsStillListsTheContacts) {
     using namespace std::string_view_literals;
     write_altered_skin("program/skins/A.skin", "C\0e\0l\0l"sv, "C\0e\0l\0x"sv);
