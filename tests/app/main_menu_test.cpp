@@ -34,6 +34,7 @@ TEST_P(MainMenu, ThePanelKeyCyclesAndEmptiesTheTypedText) {
 TEST_P(MainMenu, EveryChoiceTakesEffectAtOnceAndSurvivesARestart) {
     start();
     device.press(VK_TSOFT1);
+    choose({u"Keypad letters", u"Cyrillic"});
     device.type(u"ad");
     const int normal_height = result().grid().get_row_height(0);
     const COLORREF light = device.pixel(first_row());
@@ -49,6 +50,7 @@ TEST_P(MainMenu, EveryChoiceTakesEffectAtOnceAndSurvivesARestart) {
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
         EXPECT_EQ(panel().get_id(), u"FilterSmartphone");
+        EXPECT_EQ(document().settings.smartphone_panel_type, u"Cyrillic");
         EXPECT_EQ(panel().get_item(0).display_name, u"Adams, Bob");
         EXPECT_GT(result().grid().get_row_height(0), normal_height);
         EXPECT_NE(device.pixel(first_row()), light);
