@@ -59,3 +59,30 @@ grep -q 'panel="Smartphone"' "$home/program/settings.ini" || fail "The panel was
 start_program --home "$home" --device pocketpc --screen 640x480
 press F2
 stop_program || fail "SIGTERM gave the status $?."
+
+# Of ten started at once on a new home, one stays and shows its window; the others hand over.
+crowd=$scratch/crowd
+crowd_pids=()
+for _ in $(seq 10); do
+    "$program" --home "$crowd" &
+    crowd_pids+=($!)
+done
+wait_for "a window of the ten" eval 'xdotool search --onlyvisible --name "^Dexaro$" >/dev/null'
+running() { pgrep -xf "$program --home $crowd" || true; }
+wait_for "nine to hand over" eval '(($(running | wc -l) == 1))'
+pid=$(running)
+for other in "${crowd_pids[@]}"; do
+    [[ $other == "$pid" ]] || wait "$other" || fail "One of the ten gave the status $?."
+done
+(($(xdotool search --onlyvisible --name '^Dexaro$' | wc -l) == 1)) || fail "More than one stayed."
+stop_program || fail "SIGTERM gave the status $?."
+
+# One that is killed while it starts leaves nothing in the way of the next.
+for moment in 0.01 0.05 0.1 0.2; do
+    "$program" --home "$crowd" &
+    sleep "$moment"
+    kill -KILL $!
+    wait $! 2>/dev/null || true
+    start_program --home "$crowd"
+    stop_program || fail "SIGTERM gave the status $?."
+done
