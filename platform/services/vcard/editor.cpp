@@ -13,13 +13,27 @@
 namespace platform::vcard {
 namespace {
 
-/// "Dr. Anna Maria Berg Jr." from the value of N.
-std::string formatted_name(std::string_view names) {
-    std::string name;
-    for (const NamePart part : {NamePrefix, GivenName, MiddleNames, FamilyName, NameSuffix}) {
-        if (const std::string text = to_text(component(names, part)); !text.empty()) {
+/// Since version 3.0 a comma that is not escaped parts the names of one component, as in
+/// "Richter,James". Version 2.1 has no escape for a comma, so there it is a part of the name.
+void append_names(std::string& name, std::string_view part, bool is_legacy) {
+    for (std::size_t start = 0; start <= part.size();) {
+        std::size_t end = start;
+        while (end < part.size() && (is_legacy || part[end] != ',')) {
+            end += part[end] == '\\' ? 2 : 1;
+        }
+        end = std::min(end, part.size());
+        if (const std::string text = to_text(part.substr(start, end - start)); !text.empty()) {
             name.append(name.empty() ? "" : " ").append(text);
         }
+        start = end + 1;
+    }
+}
+
+/// "Dr. Anna Maria Berg Jr." from the value of N.
+std::string formatted_name(std::string_view names, bool is_legacy) {
+    std::string name;
+    for (const NamePart part : {NamePrefix, GivenName, MiddleNames, FamilyName, NameSuffix}) {
+        append_names(name, component(names, part), is_legacy);
     }
     return name;
 }
@@ -44,7 +58,8 @@ public:
         if (names != old) {
             write(find(Name::N), "N", names);
         }
-        const std::string shown = is_nameless(contact) ? contact.company : formatted_name(names);
+        const std::string shown =
+            is_nameless(contact) ? contact.company : formatted_name(names, style_.is_legacy);
         if (shown != to_text(value_of(find(Name::Fn)))) {
             write(find(Name::Fn), "FN", escaped(shown));
         }

@@ -39,6 +39,8 @@ TEST(VcardEditor, ANameChangesItsComponentAndTheFormattedName) {
             {"FN:Anna\n", Field::LastName, "Berg", "FN:Anna Berg\nN:Berg;Anna;;;\n"},
             {"N:;A;M\nFN:A M\nORG:Acme\n", Field::FirstName, "", "N:;;M\nFN:Acme\nORG:Acme\n"},
             {"N:;An\n na\nFN:x\n", Field::FirstName, " Anna ", "N:;An\n na\nFN:x\n"},
+            {"N:Berg;Anna;Maria,Lisa;;ing. jr,M.Sc.\n", Field::FirstName, "Ann",
+             "N:Berg;Ann;Maria,Lisa;;ing. jr,M.Sc.\nFN:Ann Maria Lisa Berg ing. jr M.Sc.\n"},
         });
 }
 
@@ -76,6 +78,7 @@ TEST(VcardEditor, AnOldCardKeepsItsWayOfWriting) {
             {"N:B\nORG;CHARSET=cp1251:A;\xDF\n", Field::Company, "Å",
              "N:B\nORG;CHARSET=UTF-8:Å;Я\n"},
             {"N:B\nORG:A;\xE9\n", Field::Company, "C", "N:B\nORG:C;\xE9\n"},
+            {"N:B;A;C,D\n", Field::FirstName, "E", "N:B;E;C,D\nFN:E C,D B\n"},
             {"NOTE;QUOTED-PRINTABLE:x=\r", Field::Home, "1",
              "NOTE;QUOTED-PRINTABLE:x=\r\rTEL;HOME:1\n"},
             {"AGENT:\nBEGIN:VCARD\nTEL;CELL:1\nEND:VCARD\n", Field::Mobile, "2",
