@@ -1,5 +1,6 @@
 #include "platform/services/contacts/stored_contact.h"
 
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,14 @@ std::u16string reason_for(std::error_code error) {
     }
     if (error == std::errc::bad_message) {
         return u"The address book's file is damaged or holds no vCards.";
+    }
+    if (error == std::errc::no_space_on_device ||
+        (error.category() == std::system_category() && error.value() == EDQUOT)) {
+        return u"The disk is full.";
+    }
+    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+        error == std::errc::operation_not_permitted) {
+        return u"The address book's file or folder is read-only.";
     }
     return to_utf16(error.message()) + u'.';
 }
