@@ -52,6 +52,25 @@ TEST_F(Placement, LeavesRoomForWhatStretchingControlsNeed) {
     EXPECT_EQ(form.get_size(), (Point{320, 266}));
 }
 
+TEST_F(Placement, ANewSkinLaysOutThroughTheFormsOwnRectangle) {
+    struct Counting : Form {
+        using Form::Form;
+        void set_rect(Point position, Point size) override {
+            Form::set_rect(position, size);
+            ++laid_out;
+        }
+        int laid_out = 0;
+    };
+    // Unplaced, so that no move of the window lays it out in place of the refresh.
+    load_skin("form Main { point Size = 100, 50  int StartPosition = 6 }");
+    auto& form = make<Counting>(nullptr, properties, u"Main");
+    form.move_window({}, {100, 50});
+    form.laid_out = 0;
+    properties.refresh_skin();
+    EXPECT_EQ(form.laid_out, 1);
+    EXPECT_EQ(form.get_size(), (Point{100, 50}));
+}
+
 using PocketPcPlacement = test::PocketPcTest;
 
 TEST_F(PocketPcPlacement, FollowsTheInputPanelAndTheScreen) {
