@@ -1,6 +1,7 @@
 #include "tests/app/support/running_app.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/kernel/kernel.h"
 
@@ -98,11 +99,7 @@ std::vector<std::u16string> RunningApp::rows() {
     for (int row = 0; row < source.get_row_count(); ++row) {
         ContactSource::Ranges ranges;
         std::u16string name = source.get_text(0, row, ranges);
-        ranges = vestor::merge_ranges(ranges, static_cast<int>(name.size()));
-        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-            name.insert(range->end, u"]").insert(range->start, u"[");
-        }
-        names.push_back(name);
+        names.push_back(bracketed(std::move(name), std::move(ranges)));
     }
     return names;
 }
@@ -113,6 +110,14 @@ std::u16string RunningApp::selection() {
         text += panel().get_item(result().grid().selected_row()).display_name;
     }
     return text;
+}
+
+std::u16string bracketed(std::u16string name, ContactSource::Ranges ranges) {
+    ranges = vestor::merge_ranges(std::move(ranges), static_cast<int>(name.size()));
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        name.insert(range->end, u"]").insert(range->start, u"[");
+    }
+    return name;
 }
 
 }  // namespace test

@@ -48,4 +48,7 @@ public:
     TestDevice device;
 };
 
+/// The name with each stretch of `ranges` in brackets, merged as the grid shows them.
+std::u16string bracketed(std::u16string name, ContactSource::Ranges ranges);
+
 }  // namespace test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "tests/support/test_device.h"
+
+namespace test {
+
+/// Random use of a running program, one action at a time: keys that overlap, holds, taps, drags,
+/// menus, the clock, and closing. The same seed does the same things to the same program.
+class Monkey {
+public:
+    Monkey(TestDevice& device, unsigned seed);
+
+    /// Does one random thing to the running program, and tells what.
+    std::string act();
+    /// Whether the last action pressed or released the action key, or touched the screen.
+    bool may_have_called() const { return may_call_; }
+    /// Lifts the keys and the stylus that are still down.
+    void let_go();
+
+    int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random_); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    WPARAM any_key();
+    /// Anywhere on the screen, on something that the shell shows, or on the main form's parts.
+    POINT any_point();
+    std::u16string any_text();
+    Seconds any_pause();
+
+    std::string press_or_hold();
+    std::string key_down_or_up();
+    std::string touch();
+    std::string use_menu();
+    std::string wait_or_close();
+
+    TestDevice& device_;
+    std::mt19937 random_;
+    std::set<WPARAM> held_keys_;
+    std::optional<POINT> pointer_;
+    bool may_call_ = false;
+};
+
+}  // namespace test
