@@ -40,14 +40,13 @@ private:
     bool after_agent_ = false;
 };
 
-/// Where the BEGIN is that `text` ends in, whatever comes before it on its line.
-std::optional<std::size_t> last_begin(std::string_view text) {
+}  // namespace
+
+std::optional<std::size_t> joined_begin(std::string_view text) {
     std::string_view line = trimmed(text);
     line.remove_prefix(line.size() - std::min(line.size(), begin_line.size()));
     return is_keyword(line, begin_line) ? std::optional(offset_in(text, line)) : std::nullopt;
 }
-
-}  // namespace
 
 FileLayout split_cards(std::string_view bytes) {
     FileLayout layout;
@@ -73,7 +72,7 @@ FileLayout split_cards(std::string_view bytes) {
         } else if (role != Nesting::Role::Nested && property->name == Name::Version &&
                    !std::exchange(awaits_version, false)) {
             // A VERSION too many shows a card that was joined to a line that had broken off.
-            if (const auto begin = last_begin(bytes.substr(0, offset)); begin > start) {
+            if (const auto begin = joined_begin(bytes.substr(0, offset)); begin > start) {
                 reader = PropertyReader(bytes.substr(*begin));
             }
         }

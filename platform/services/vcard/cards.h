@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct FileLayout {
 
 /// Finds the cards in any bytes at all. A card nested in another is a part of that one.
 FileLayout split_cards(std::string_view bytes);
+
+/// Where the BEGIN is that `text` ends in, whatever comes before it on its line; nothing if it ends
+/// otherwise. Followed by a VERSION too many, it is taken for a card that was joined to a line that
+/// had broken off.
+std::optional<std::size_t> joined_begin(std::string_view text);
 
 /// The properties of one whole card, without those of the cards nested in it. The first is its
 /// BEGIN and the last its END.

@@ -38,6 +38,26 @@ std::string formatted_name(std::string_view names, bool is_legacy) {
     return name;
 }
 
+/// The lines of all the properties in `card`, those of nested cards too.
+std::vector<std::string_view> lines_of(std::string_view card) {
+    std::vector<std::string_view> lines;
+    PropertyReader reader(card);
+    while (const auto property = reader.next()) {
+        lines.push_back(property->line);
+    }
+    return lines;
+}
+
+/// Whether `edited`, which is `card` without the line `gone`, is still one card with the same other
+/// lines. The lines around `gone` could come to be read as one, or as a card joined to a line.
+bool reads_the_same_without(std::string_view card, std::string_view gone, std::string_view edited) {
+    std::vector<std::string_view> lines = lines_of(card);
+    std::erase_if(lines, [&](std::string_view line) { return line.data() == gone.data(); });
+    const std::vector<std::string_view> cards = split_cards(edited).cards;
+    return cards.size() == 1 && cards.front().size() == edited.size() &&
+           std::ranges::equal(lines, lines_of(edited));
+}
+
 class Editor {
 public:
     explicit Editor(std::string_view card)
@@ -68,7 +88,7 @@ public:
     void set_company(const Contact& contact) {
         const std::string value = with_text(value_of(find(Name::Org)), 0, contact.company);
         if (value.empty() && std::ranges::count(properties_, Name::Org, &Property::name) == 1) {
-            splice(find(Name::Org)->line, "");
+            remove(*find(Name::Org));
         } else {
             write(find(Name::Org), "ORG", value);
         }
@@ -81,7 +101,7 @@ public:
     void set_number(Field field, const std::string& number) {
         const Property* const old = find_number(properties_, field);
         if (number.empty()) {
-            splice(old->line, "");
+            remove(*old);
             return;
         }
         const std::string head = style_.is_legacy ? "TEL;" : "TEL;TYPE=";
@@ -122,6 +142,18 @@ private:
         const Property& last = properties_[properties_.size() - 2];
         const bool goes_on = last.value.ends_with('=') && Head(last.head).is_quoted_printable();
         return std::string(goes_on ? last.ending() : "");
+    }
+
+    /// Takes the line out or, where that would change how the others read, only its value.
+    void remove(const Property& property) {
+        std::string edited = card_;
+        edited.erase(offset_in(card_, property.line), property.line.size());
+        if (reads_the_same_without(card_, property.line, edited)) {
+            card_ = std::move(edited);
+            properties_ = own_properties(card_);
+        } else {
+            write(&property, "", "");
+        }
     }
 
     void splice(std::string_view old, std::string_view bytes) {

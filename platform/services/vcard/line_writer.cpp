@@ -4,6 +4,7 @@
 
 #include "platform/kernel/charsets.h"
 #include "platform/services/vcard/ascii.h"
+#include "platform/services/vcard/cards.h"
 #include "platform/services/vcard/quoted_printable.h"
 #include "platform/services/vcard/value.h"
 
@@ -52,16 +53,25 @@ std::string write_line(const Property& property, std::string_view value, const S
     const std::string bytes = encode_charset(head, property.value, value, style);
 
     const bool turns_eight_bit = style.is_legacy && is_ascii(property.value) && !is_ascii(bytes);
+    // A line must not end in a BEGIN, and version 2.1 can only break one in quoted-printable.
     if (!head.is_quoted_printable() &&
-        (turns_eight_bit || std::ranges::any_of(bytes, is_line_break))) {
+        (turns_eight_bit || std::ranges::any_of(bytes, is_line_break) ||
+         (style.is_legacy && joined_begin(head.text() + ':' + bytes)))) {
         head.set_parameter("ENCODING", "QUOTED-PRINTABLE");
     }
 
     std::string line = head.text() + ':';
+    std::string inner_break = style.line_ending;
     if (head.is_quoted_printable()) {
         line += encode_quoted_printable(bytes, line.size(), style.line_ending);
+        inner_break.insert(0, "=");
     } else {
         line = style.is_legacy ? line + bytes : folded(line + bytes, style.line_ending);
+        inner_break += ' ';
+    }
+    // A break before its last letter keeps the text, as that letter comes after the colon.
+    if (const auto begin = joined_begin(line)) {
+        line.insert(*begin + begin_line.size() - 1, inner_break);
     }
     return line.append(property.ending());
 }

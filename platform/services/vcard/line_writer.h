@@ -15,7 +15,8 @@ struct Style {
 };
 
 /// The line that gives `property` another value. It keeps its parameters, its encoding and, if the
-/// value can be written in that, its charset.
+/// value can be written in that, its charset. It never ends in a BEGIN, which a VERSION after it
+/// would make the start of another card.
 std::string write_line(const Property& property, std::string_view value, const Style& style);
 
 }  // namespace platform::vcard

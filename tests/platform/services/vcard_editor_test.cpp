@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/kernel/utf.h"
@@ -9,6 +10,8 @@
 
 namespace platform::vcard {
 namespace {
+
+using testing::ElementsAre;
 
 struct Case {
     std::string_view before;
@@ -24,7 +27,9 @@ std::string card(std::string_view version, std::string_view lines) {
 
 void expect_edits(std::string_view version, std::initializer_list<Case> cases) {
     for (const auto& [before, field, text, after] : cases) {
-        EXPECT_EQ(edit_card(card(version, before), field, text), card(version, after));
+        const std::string edited = edit_card(card(version, before), field, text);
+        EXPECT_EQ(edited, card(version, after));
+        EXPECT_THAT(split_cards(edited).cards, ElementsAre(edited)) << edited;
     }
 }
 
@@ -84,6 +89,31 @@ TEST(VcardEditor, AnOldCardKeepsItsWayOfWriting) {
             {"AGENT:\nBEGIN:VCARD\nTEL;CELL:1\nEND:VCARD\n", Field::Mobile, "2",
              "AGENT:\nBEGIN:VCARD\nTEL;CELL:1\nEND:VCARD\nTEL;CELL:2\n"},
         });
+}
+
+// A line that ends in a BEGIN, with a VERSION after it, is where a card joined to a cut line
+// starts.
+TEST(VcardEditor, NoLineComesToLookLikeTheStartOfAnotherCard) {
+    expect_edits("3.0", {
+                            {"FN:x\nVERSION:3.0\n", Field::FirstName, "Ann BEGIN:VCARD",
+                             "FN:Ann BEGIN:VCAR\n D\nVERSION:3.0\nN:;Ann BEGIN:VCARD;;;\n"},
+                        });
+    expect_edits("2.1",
+                 {
+                     {"FN:x\nVERSION:2.1\n", Field::FirstName, "begin:vcard",
+                      "FN;ENCODING=QUOTED-PRINTABLE:begin=3Avcard\nVERSION:2.1\n"
+                      "N:;begin:vcard;;;\n"},
+                     {"FN;QUOTED-PRINTABLE;BEGIN:x\nVERSION:2.1\n", Field::FirstName, "VCARD",
+                      "FN;QUOTED-PRINTABLE;BEGIN:VCAR=\nD\nVERSION:2.1\nN:;VCARD;;;\n"},
+                 });
+    // Where taking a number's line out would join the lines around it, only the number goes.
+    expect_edits("4.0", {
+                            {"X:aBEGIN:VCARD\nTEL;TYPE=cell:1\nVERSION:4.0\n", Field::Mobile, "",
+                             "X:aBEGIN:VCARD\nTEL;TYPE=cell:\nVERSION:4.0\n"},
+                            {"X:a\rTEL;TYPE=cell:1\n\n NOTE:b\n", Field::Mobile, "",
+                             "X:a\rTEL;TYPE=cell:\n\n NOTE:b\n"},
+                            {"X:a\rTEL;TYPE=cell:1\nNOTE:b\n", Field::Mobile, "", "X:a\rNOTE:b\n"},
+                        });
 }
 
 TEST(VcardEditor, TypedTextAddsNoPropertyAndLongLinesStayReadable) {
