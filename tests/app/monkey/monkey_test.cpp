@@ -13,8 +13,10 @@
 //
 // A failure names the seed, the step and the actions before it; the same variables repeat it.
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,18 +104,27 @@ protected:
                 return fail(action, "Both the number line and a row are selected");
             }
         }
-        const std::vector<std::string> opened = desktop.opened();
-        for (auto call = opened.begin() + static_cast<long>(calls); call != opened.end(); ++call) {
-            const bool is_call = call->starts_with("tel:");
-            if (is_call && (!monkey.may_have_called() || call->size() == 4)) {
-                return fail(action, "This called " + *call);
+        for (const std::string& call : new_openings()) {
+            const bool is_call = call.starts_with("tel:");
+            if (is_call && (!monkey.may_have_called() || call.size() == 4)) {
+                return fail(action, "This called " + call);
             }
-            if (!is_call && !call->starts_with("https://")) {
-                return fail(action, "This opened " + *call);
+            if (!is_call && !call.starts_with("https://")) {
+                return fail(action, "This opened " + call);
             }
         }
-        calls = opened.size();
         return true;
+    }
+
+    /// What the desktop was asked to open since the last call. In a long run the process ids come
+    /// round again, so the order of the openings is not to be trusted.
+    std::vector<std::string> new_openings() {
+        std::vector<std::string> now = desktop.opened();
+        std::ranges::sort(now);
+        std::vector<std::string> added;
+        std::ranges::set_difference(now, opened, std::back_inserter(added));
+        opened = std::move(now);
+        return added;
     }
 
     /// Before a start, and at the end: the program has gone and left nothing behind.
@@ -184,7 +195,8 @@ protected:
     RecordingOpener desktop;
     Monkey monkey;
     std::vector<std::string> names;
-    std::size_t calls = 0;
+    /// Sorted.
+    std::vector<std::string> opened;
     std::optional<Census> first_left;
     Census most_at_rest;
     std::deque<std::string> history;
