@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <utility>
 
-#include "foundation/kerno/array_ptr.h"
 #include "foundation/kerno/synchronization.h"
 
 namespace kerno {
 
 struct SharedBuffer::Block {
-    ArrayPtr<std::uint8_t> bytes;
+    std::unique_ptr<std::uint8_t[]> bytes;
     LONG users = 1;
 };
 
