@@ -6,6 +6,7 @@
 
 namespace vestor {
 
+/// A colour as a skin gives it.
 struct Color {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

@@ -30,6 +30,7 @@ constexpr RECT intersection(const RECT& a, const RECT& b) {
     return rect_between(start, end.x < start.x || end.y < start.y ? start : end);
 }
 
+/// The smallest rectangle around both. An empty one counts like any other, so leave it out first.
 constexpr RECT bounding_box(const RECT& a, const RECT& b) {
     return rect_between(kerno::point_min(top_left_of(a), top_left_of(b)),
                         kerno::point_max(bottom_right_of(a), bottom_right_of(b)));
