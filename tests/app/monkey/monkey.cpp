@@ -52,6 +52,9 @@ std::string Monkey::act() {
     if (roll < 88) {
         return use_menu();
     }
+    if (roll < 89) {
+        return change_files();
+    }
     return wait_or_close();
 }
 

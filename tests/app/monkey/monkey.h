@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -22,6 +23,9 @@ public:
     bool may_have_called() const { return may_call_; }
     /// Lifts the keys and the stylus that are still down.
     void let_go();
+
+    /// Now and then, instead of a person, another program changes the device's files.
+    std::function<std::string()> change_files = [] { return std::string("nothing"); };
 
     int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random_); }
     bool chance(int percent) { return below(100) < percent; }

@@ -88,7 +88,25 @@ protected:
     RandomUse()
         : RunningApp(profile_for(GetParam().kind, seed_of(GetParam()))),
           monkey(device, seed_of(GetParam())),
-          names(names_for(GetParam().book, monkey)) {}
+          names(names_for(GetParam().book, monkey)) {
+        monkey.change_files = [this] { return change_the_cards(); };
+    }
+
+    /// Another program rewrites the cards, with one of them gone or renamed.
+    std::string change_the_cards() {
+        std::vector<std::string> changed = names;
+        if (!changed.empty()) {
+            const auto card = changed.begin() + monkey.below(static_cast<int>(changed.size()));
+            if (monkey.chance(50)) {
+                changed.erase(card);
+            } else {
+                card->insert(0, "Renamed ");
+            }
+        }
+        std::filesystem::remove_all(device.home() / "contacts");
+        write_contacts(changed);
+        return "change the cards outside";
+    }
 
     /// Checks the program after an action; false when it has failed.
     bool check(const std::string& action) {
