@@ -129,6 +129,7 @@ std::string Monkey::press_or_hold() {
     }
     case 1: {
         const std::u16string text = any_text();
+        may_call_ = false;
         device_.type(text);
         return "type " + platform::to_utf8(text);
     }
