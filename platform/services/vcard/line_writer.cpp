@@ -45,6 +45,13 @@ std::string encode_charset(Head& head, std::string_view old_raw, std::string_vie
     return std::string(value);
 }
 
+/// Without the blanks that a head can keep from a fold before its name, as a line that began with
+/// one would be taken for a part of the line before it.
+std::string written_head(const Head& head) {
+    const std::string& text = head.text();
+    return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
+}
+
 }  // namespace
 
 std::string write_line(const Property& property, std::string_view value, const Style& style) {
@@ -56,11 +63,11 @@ std::string write_line(const Property& property, std::string_view value, const S
     // A line must not end in a BEGIN, and version 2.1 can only break one in quoted-printable.
     if (!head.is_quoted_printable() &&
         (turns_eight_bit || std::ranges::any_of(bytes, is_line_break) ||
-         (style.is_legacy && joined_begin(head.text() + ':' + bytes)))) {
+         (style.is_legacy && joined_begin(written_head(head) + ':' + bytes)))) {
         head.set_parameter("ENCODING", "QUOTED-PRINTABLE");
     }
 
-    std::string line = head.text() + ':';
+    std::string line = written_head(head) + ':';
     std::string inner_break = style.line_ending;
     if (head.is_quoted_printable()) {
         line += encode_quoted_printable(bytes, line.size(), style.line_ending);

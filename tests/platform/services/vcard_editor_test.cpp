@@ -44,6 +44,7 @@ TEST(VcardEditor, ANameChangesItsComponentAndTheFormattedName) {
             {"FN:Anna\n", Field::LastName, "Berg", "FN:Anna Berg\nN:Berg;Anna;;;\n"},
             {"N:;A;M\nFN:A M\nORG:Acme\n", Field::FirstName, "", "N:;;M\nFN:Acme\nORG:Acme\n"},
             {"N:;An\n na\nFN:x\n", Field::FirstName, " Anna ", "N:;An\n na\nFN:x\n"},
+            {"FN:x\r\n\r\t\tN:B;A\n", Field::FirstName, "C", "FN:C B\r\nN:B;C\n"},
             {"N:Berg;Anna;Maria,Lisa;;ing. jr,M.Sc.\n", Field::FirstName, "Ann",
              "N:Berg;Ann;Maria,Lisa;;ing. jr,M.Sc.\nFN:Ann Maria Lisa Berg ing. jr M.Sc.\n"},
         });
