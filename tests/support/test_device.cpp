@@ -250,12 +250,6 @@ COLORREF TestDevice::pixel(POINT point) {
                static_cast<BYTE>(pixel));
 }
 
-void TestDevice::save_screenshot(const std::filesystem::path& png) {
-    settle();
-    const platform::Surface* const screen = display().screen();
-    EXPECT_TRUE(screen != nullptr && platform::save_png(*screen, png)) << "Cannot save " << png;
-}
-
 std::u16string TestDevice::clipboard() const {
     return impl_->display.clipboard_text().value_or(u"");
 }

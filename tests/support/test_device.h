@@ -85,7 +85,6 @@ public:
     void terminate();
 
     COLORREF pixel(POINT point);
-    void save_screenshot(const std::filesystem::path& png);
 
     /// The desktop's side of the clipboard.
     std::u16string clipboard() const;
