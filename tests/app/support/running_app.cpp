@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/kernel/kernel.h"
+#include "tests/support/toolkit_fixture.h"
 
 namespace test {
 namespace {
@@ -17,11 +18,6 @@ vestor::Control& find(vestor::Container& form, std::initializer_list<std::u16str
         }
     }
     return *control;
-}
-
-POINT on_screen(const vestor::Form& form, kerno::Point point) {
-    point += form.get_window_position();
-    return {point.x, point.y};
 }
 
 }  // namespace
