@@ -14,14 +14,15 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto keys = std::to_array<WPARAM>({
-    'A',     'B',      'C',       'E',       'J',       'O',       'S',       'X',       '0',
-    '1',     '2',      '3',       '5',       '6',       '7',       '9',       VK_SPACE,  VK_UP,
-    VK_DOWN, VK_LEFT,  VK_RIGHT,  VK_UP,     VK_DOWN,   VK_LEFT,   VK_RIGHT,  VK_RETURN, VK_RETURN,
-    VK_BACK, VK_BACK,  VK_ESCAPE, VK_TAB,    VK_TSOFT1, VK_TSOFT1, VK_TSOFT2, VK_TSOFT2, VK_HOME,
-    VK_END,  VK_PRIOR, VK_NEXT,   VK_DELETE, VK_APPS,   VK_SHIFT,
+    'A',     'B',      'C',       'E',       'J',       'O',       'S',        'X',       '0',
+    '1',     '2',      '3',       '5',       '6',       '7',       '9',        VK_SPACE,  VK_UP,
+    VK_DOWN, VK_LEFT,  VK_RIGHT,  VK_UP,     VK_DOWN,   VK_LEFT,   VK_RIGHT,   VK_RETURN, VK_RETURN,
+    VK_BACK, VK_BACK,  VK_ESCAPE, VK_TAB,    VK_TSOFT1, VK_TSOFT1, VK_TSOFT2,  VK_TSOFT2, VK_HOME,
+    VK_END,  VK_PRIOR, VK_NEXT,   VK_DELETE, VK_APPS,   VK_SHIFT,  VK_CONTROL, 'V',
 });
 
-constexpr std::u16string_view text_units = u"aAbBcéÉяЯjoOs0123456789*#+ (";
+/// With what a card has to escape.
+constexpr std::u16string_view text_units = u"aAbBcéÉяЯjoOs0123456789*#+ (;,:\\=";
 
 std::string name_of(WPARAM key) { return std::to_string(key); }
 
@@ -54,6 +55,11 @@ std::string Monkey::act() {
     }
     if (roll < 89) {
         return change_files();
+    }
+    if (roll < 90) {
+        const std::u16string text = chance(50) ? any_text() : any_text() + u"\n" + any_text();
+        device_.set_clipboard(text);
+        return "put " + platform::to_utf8(text) + " on the clipboard";
     }
     return wait_or_close();
 }

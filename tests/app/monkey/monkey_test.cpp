@@ -19,10 +19,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/kerno/text.h"
 #include "platform/kernel/utf.h"
 #include "tests/app/monkey/census.h"
 #include "tests/app/monkey/listing.h"
@@ -105,6 +107,7 @@ protected:
         }
         std::filesystem::remove_all(device.home() / "contacts");
         write_contacts(changed);
+        cards_changed_outside = true;
         return "change the cards outside";
     }
 
@@ -132,6 +135,36 @@ protected:
             }
         }
         return true;
+    }
+
+    /// The contacts' names and numbers, sorted.
+    static std::vector<std::u16string> cards() {
+        std::vector<std::u16string> cards;
+        for (const ContactItem& item : document().contacts) {
+            cards.push_back(kerno::concat(item.first_name, u"|", item.last_name, u"|", item.company,
+                                          u"|", item.phone1, u"|", item.phone2, u"|", item.phone3));
+        }
+        std::ranges::sort(cards);
+        return cards;
+    }
+
+    /// Notes the contacts while the main form is at rest, where no screen holds an edit, unless
+    /// another program has changed them since the start.
+    void note_the_cards() {
+        const bool at_rest = device.is_running() && is_main_form_first() &&
+                             vestor::Form::current() == &form() && device.menu().empty() &&
+                             !device.message_box();
+        cards_at_rest = at_rest && !cards_changed_outside ? std::optional(cards()) : std::nullopt;
+    }
+
+    /// A program that ended at rest finds the same contacts when it starts again.
+    bool check_the_cards_kept(const std::optional<std::vector<std::u16string>>& before) {
+        if (!before || !is_main_form_first() || cards() == *before) {
+            return true;
+        }
+        return fail("a restart",
+                    "The contacts differ from those before it: " + testing::PrintToString(*before) +
+                        " and now " + testing::PrintToString(cards()));
     }
 
     /// What the desktop was asked to open since the last call. In a long run the process ids come
@@ -175,13 +208,17 @@ protected:
         return grown.empty() || fail("a rest", "More is open than in the first half: " + grown);
     }
 
-    void restart() {
+    bool restart() {
         monkey.let_go();
         if (monkey.chance(30)) {
             std::filesystem::remove_all(device.home() / "contacts");
             write_contacts(names);
+            cards_at_rest.reset();
         }
+        const auto before = std::exchange(cards_at_rest, std::nullopt);
+        cards_changed_outside = false;
         start();
+        return check_the_cards_kept(before);
     }
 
     static bool is_main_form_first() {
@@ -217,6 +254,8 @@ protected:
     std::vector<std::string> opened;
     std::optional<Census> first_left;
     Census most_at_rest;
+    std::optional<std::vector<std::u16string>> cards_at_rest;
+    bool cards_changed_outside = false;
     std::deque<std::string> history;
     int step = 0;
 };
@@ -229,20 +268,24 @@ TEST_P(RandomUse, KeepsTheListTheSelectionAndWhatIsOpen) {
             if (step > 0 && !check_what_is_left("the program ended")) {
                 return;
             }
-            restart();
+            if (!restart()) {
+                return;
+            }
         }
         // Ends at least one run by the middle, to know what an ended program leaves.
         if (step == steps / 2 && !first_left) {
             device.terminate();
-            if (!check_what_is_left("a terminate")) {
+            if (!check_what_is_left("a terminate") || !restart()) {
                 return;
             }
-            restart();
         }
         const std::string action = monkey.act();
         note(action);
         if (!check(action) || !check_the_trend(steps)) {
             return;
+        }
+        if (device.is_running()) {
+            note_the_cards();
         }
     }
     stop();
