@@ -116,10 +116,12 @@ protected:
         if (device.is_running() && is_main_form_first()) {
             const PanelFilter& shown = panel();
             const Listing expected = expected_listing(shown);
-            if (shown_listing(shown) != expected) {
+            if (const Listing listed = shown_listing(shown); listed != expected) {
                 return fail(action, "The list is not what " +
                                         testing::PrintToString(result().get_text()) +
-                                        " finds in the " + platform::to_utf8(shown.get_id()));
+                                        " finds in the " + platform::to_utf8(shown.get_id()) +
+                                        ": " + testing::PrintToString(listed) + " in place of " +
+                                        testing::PrintToString(expected));
             }
             if (result().tools().is_selected() && result().grid().has_selection()) {
                 return fail(action, "Both the number line and a row are selected");
