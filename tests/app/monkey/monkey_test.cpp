@@ -26,6 +26,7 @@
 
 #include "foundation/kerno/text.h"
 #include "platform/kernel/utf.h"
+#include "platform/windows/window_manager.h"
 #include "tests/app/monkey/census.h"
 #include "tests/app/monkey/listing.h"
 #include "tests/app/monkey/monkey.h"
@@ -139,12 +140,12 @@ protected:
         return true;
     }
 
-    /// The contacts' names and numbers, sorted.
+    /// The contacts' names, sorted. The list follows a change of names but not of numbers.
     static std::vector<std::u16string> cards() {
         std::vector<std::u16string> cards;
         for (const ContactItem& item : document().contacts) {
-            cards.push_back(kerno::concat(item.first_name, u"|", item.last_name, u"|", item.company,
-                                          u"|", item.phone1, u"|", item.phone2, u"|", item.phone3));
+            cards.push_back(
+                kerno::concat(item.first_name, u"|", item.last_name, u"|", item.company));
         }
         std::ranges::sort(cards);
         return cards;
@@ -153,10 +154,8 @@ protected:
     /// Notes the contacts while the main form is at rest, where no screen holds an edit, unless
     /// another program has changed them since the start.
     void note_the_cards() {
-        const bool at_rest = device.is_running() && is_main_form_first() &&
-                             vestor::Form::current() == &form() && device.menu().empty() &&
-                             !device.message_box();
-        cards_at_rest = at_rest && !cards_changed_outside ? std::optional(cards()) : std::nullopt;
+        cards_at_rest =
+            is_at_rest() && !cards_changed_outside ? std::optional(cards()) : std::nullopt;
     }
 
     /// A program that ended at rest finds the same contacts when it starts again.
@@ -197,8 +196,7 @@ protected:
     /// In a long run, the main form at rest holds no more in the second half than it did at most
     /// in the first.
     bool check_the_trend(int steps) {
-        if (steps < long_run || !device.is_running() || !is_main_form_first() ||
-            vestor::Form::current() != &form() || !device.menu().empty() || device.message_box()) {
+        if (steps < long_run || !is_at_rest()) {
             return true;
         }
         const Census now = take_census();
@@ -223,6 +221,13 @@ protected:
         return check_the_cards_kept(before);
     }
 
+    /// The main form is active, with no menu, message or screen of the device's over it.
+    bool is_at_rest() const {
+        return device.is_running() && is_main_form_first() && vestor::Form::current() == &form() &&
+               platform::WindowManager::current()->innermost_grab() == nullptr &&
+               device.menu().empty() && !device.message_box();
+    }
+
     static bool is_main_form_first() {
         const auto& forms = vestor::Form::live_forms();
         return !forms.empty() && dynamic_cast<MainForm*>(forms.front()) != nullptr;
@@ -234,7 +239,9 @@ protected:
             trail += "\n  " + earlier;
         }
         ADD_FAILURE() << what << "\nafter step " << step << ", " << action << ", with the seed "
-                      << seed_of(GetParam()) << ". The steps before:" << trail;
+                      << seed_of(GetParam()) << ", on a screen titled "
+                      << (device.is_running() ? platform::to_utf8(device.title()) : "nothing")
+                      << ". The steps before:" << trail;
         return false;
     }
 
