@@ -78,7 +78,9 @@ void FormPainter::paint_buffered(Form& form, HDC screen, Point client_size) {
         fill(buffer.get(), client_size, buffered_gap_color);
         dirty_ = rect_at({}, form.get_size());
     }
-    if (const RECT area = std::exchange(dirty_, {}); !is_empty(area)) {
+    // Controls may lie far outside the window, and a picture tiles all it is given to paint.
+    const RECT area = intersection(std::exchange(dirty_, {}), rect_at({}, client_size));
+    if (!is_empty(area)) {
         draw(form, buffer.get(), area);
     }
     BitBlt(screen, 0, 0, client_size.x, client_size.y, buffer.get(), 0, 0, SRCCOPY);

@@ -20,10 +20,12 @@ struct RedSquare : Control {
 
     void paint(Canvas& canvas, Point /*dirty_position*/, Point /*dirty_size*/) override {
         ++paints;
+        clip = canvas.clip();
         canvas.fill_rect(get_position(), get_size(), {255, 0, 0});
     }
 
     int paints = 0;
+    RECT clip{};
 };
 
 using Painting = test::SmartphoneTest;
@@ -48,6 +50,21 @@ TEST_F(Painting, DrawsOnlyWhatIsDirtyAndKeepsTheRest) {
 
     load_skin(skin_with("picture Background = solid #0000FF"));
     EXPECT_EQ(device.pixel(first_place), RGB(0, 0, 255));
+}
+
+TEST_F(Painting, PaintsNoFurtherThanTheWindowHoweverFarAControlReaches) {
+    Form& form = open(skin_with("picture Background = solid #FFFFFF"));
+    auto& left = add<RedSquare>(form, u"left");
+    const POINT place = test::on_screen(form, {5, 35});
+    EXPECT_EQ(device.pixel(place), red);
+    left.set_rect({-16'000'000, 0}, {16'000'040, 40});
+    EXPECT_EQ(device.pixel(place), red);
+    RECT client;
+    GetClientRect(form.get_window(), client);
+    EXPECT_GE(left.clip.left, client.left);
+    EXPECT_LE(left.clip.right, client.right);
+    EXPECT_GE(left.clip.top, client.top);
+    EXPECT_LE(left.clip.bottom, client.bottom);
 }
 
 TEST_F(Painting, AGapInTheSkinShowsWhichWayTheFormIsPainted) {
