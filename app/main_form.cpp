@@ -114,7 +114,7 @@ void MainForm::select_panel() {
                    {u"Smartphone", filter_smartphone_},
                    {u"T", filter_t_}};
 
-    result_.set_text({});
+    result_.retype({});
     active_ = &filter_none_;
     for (const auto& [name, panel] : filters) {
         if (name == document().settings.panel) {

@@ -11,7 +11,7 @@ PanelFilter::PanelFilter(vestor::Form& form, std::u16string_view id, PanelResult
 
 void PanelFilter::update(const Hint& hint) {
     if (hint.erase_text) {
-        result_.set_text({});
+        result_.retype({});
     }
     if (hint.sort_order || hint.contacts || hint.erase_text) {
         result_.reset_selection();
@@ -36,11 +36,11 @@ bool PanelFilter::select_number_line() {
 }
 
 void PanelFilter::append_text(std::u16string_view text) {
-    result_.set_text(result_.get_text() + kerno::to_upper(std::u16string(text)));
+    result_.retype(result_.get_text() + kerno::to_upper(std::u16string(text)));
 }
 
 void PanelFilter::erase_last_character() {
     if (const std::u16string& text = result_.get_text(); !text.empty()) {
-        result_.set_text(text.substr(0, text.size() - 1));
+        result_.retype(text.substr(0, text.size() - 1));
     }
 }

@@ -30,7 +30,7 @@ protected:
     /// Selects the number line unless something is selected, and tells whether it did.
     bool select_number_line();
 
-    /// Both change the typed text and nothing else.
+    /// Both change the typed text as a new search, whose list starts at its first match.
     void append_text(std::u16string_view text);
     void erase_last_character();
 

@@ -192,7 +192,7 @@ bool PanelFilterButtonsBase::type(const Control& button, bool long_press) {
     } else if (&button != &clear_) {
         return false;
     } else if (long_press) {
-        result().set_text({});
+        result().retype({});
     } else {
         erase_last_character();
     }

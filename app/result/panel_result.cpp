@@ -12,6 +12,11 @@ PanelResult::PanelResult(vestor::Form& form, std::u16string_view id)
     grid_.refresh();
 }
 
+void PanelResult::retype(const std::u16string& text) {
+    set_text(text);
+    grid_.set_scroll_position(0);
+}
+
 void PanelResult::reset_selection() {
     if (tools_.is_visible()) {
         tools_.on_focus_request();

@@ -14,6 +14,8 @@ public:
 
     const std::u16string& get_text() const { return tools_.get_text(); }
     void set_text(const std::u16string& text) { tools_.set_text(text); }
+    /// Sets the text of a new search, whose list starts again at the top, at its first match.
+    void retype(const std::u16string& text);
 
     bool has_selection() const { return grid_.has_selection() || tools_.is_selected(); }
     void reset_selection();
