@@ -10,6 +10,7 @@
 #include "platform/shell/drawing/theme.h"
 #include "platform/shell/edit/edit_window.h"
 #include "platform/shell/screens/notice_window.h"
+#include "platform/shell/screens/screen.h"
 #include "platform/shell/widgets/modal_window.h"
 #include "platform/windows/window_manager.h"
 
@@ -112,6 +113,15 @@ void Shell::on_active_window_changed() {
 }
 
 MSG Shell::route_key(HWND screen, const MSG& key) {
+    if (key.wParam == VK_RETURN) {
+        // Its release goes where its press went, even when Ctrl is let go first.
+        if (key.message == WM_KEYDOWN) {
+            enter_is_done_ = GetKeyState(VK_CONTROL) < 0;
+        }
+        if (enter_is_done_) {
+            return route_done(screen, key);
+        }
+    }
     if (window_as<ModalWindow>(screen)) {
         return key;
     }
@@ -138,9 +148,20 @@ HWND Shell::bar_for_key(const MenuBarWindow* menu_bar, WPARAM key) const {
     if (menu_bar && menu_bar->has_button_for(key)) {
         return menu_bar->handle();
     }
-    // A toolbar has no key for Done: a soft key that it leaves free stands in, or else Ctrl+Enter.
-    const bool means_done = is_soft_key(key) || (key == VK_RETURN && GetKeyState(VK_CONTROL) < 0);
-    return means_done && title_bar_->has_done_button() ? title_bar_->handle() : HWND{};
+    // A toolbar has no key for Done: a soft key that it leaves free stands in.
+    return is_soft_key(key) && title_bar_->has_done_button() ? title_bar_->handle() : HWND{};
+}
+
+MSG Shell::route_done(HWND screen, const MSG& key) const {
+    // Never the action key: it would dial, open a contact or move the caret.
+    if (const auto* page = window_as<Screen>(screen)) {
+        if (const WPARAM soft_key = page->done_key()) {
+            return {screen, key.message, soft_key, 0};
+        }
+    } else if (!window_as<ModalWindow>(screen) && title_bar_->has_done_button()) {
+        return {title_bar_->handle(), key.message, key.wParam, 0};
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -58,6 +58,8 @@ private:
     const MenuBarWindow* menu_bar_of(HWND window) const;
     /// The bar that a key presses a button of, or null.
     HWND bar_for_key(const MenuBarWindow* menu_bar, WPARAM key) const;
+    /// Ctrl+Enter: the screen's Done, or nothing where it offers none.
+    MSG route_done(HWND screen, const MSG& key) const;
 
     HandleTable<HMENU, Menu> menus_;
     std::unique_ptr<TitleBar> title_bar_;
@@ -71,6 +73,8 @@ private:
     // The program destroys these windows, so some of the handles may be stale.
     std::vector<HWND> menu_bars_;
     std::set<HWND> windows_with_done_button_;
+    /// Whether the Enter that is down went down with Ctrl.
+    bool enter_is_done_ = false;
 };
 
 }  // namespace platform

@@ -57,6 +57,19 @@ TEST_P(PlainText, TheTypedNumberIsPhonedByEnterAndByTheButton) {
     EXPECT_THAT(desktop.opened(), ElementsAre("tel:+15", "tel:+155"));
 }
 
+TEST_P(PlainText, CtrlEnterNeitherDialsNorOpens) {
+    start();
+    device.type(u"bob");
+    device.press(VK_CONTROL, VK_RETURN);
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_EQ(selection(), u"");
+    device.press(VK_RIGHT);
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_EQ(device.title(), u"Dexaro");
+    EXPECT_EQ(selection(), u"Bob Adams");
+    EXPECT_THAT(desktop.opened(), IsEmpty());
+}
+
 TEST_P(PlainText, ATapOpensTheContactAndTakesTheSelectionFromTheNumberLine) {
     start();
     device.type(u"bob");

@@ -43,11 +43,12 @@ press Escape
 # A second instance hands over and ends, and the first goes on.
 timeout 30 "$program" --home "$home" || fail "The second instance did not hand over."
 
-# Dial on the keypad.
+# Dial on the keypad. Ctrl+Enter is Done, which the main screen does not offer, so it does nothing.
 press F1
 type_text '*21#5'
-press Return Return
+press ctrl+Return ctrl+Return Return Return
 expect_call '%2A21%235'
+(($(wc -l <"$calls") == 2)) || fail "Ctrl+Enter dialled."
 
 # Exit is the menu's last item.
 press F2 Up Return

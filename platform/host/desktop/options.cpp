@@ -26,7 +26,8 @@ constexpr const char* keys_help = R"(Keys:
   Arrow keys                  The direction pad
   Enter                       The action key
   F1, F2                      The left and right soft keys, which can be clicked too
-  Ctrl+Enter                  The Done button in a Pocket PC's title bar
+  Ctrl+Enter                  Done, where the title bar or a soft key offers it, and else
+                              nothing: it never dials, opens a contact or moves the caret
   Backspace, Esc              Erase and go back; on a Smartphone both are Back
   Mouse                       The stylus; holding it, or the right button, is tap-and-hold)";
 

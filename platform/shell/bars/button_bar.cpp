@@ -54,6 +54,15 @@ void ButtonBar::press_soft_key(WPARAM key) {
     }
 }
 
+WPARAM ButtonBar::soft_key_saying(std::u16string_view caption) const {
+    for (const WPARAM key : {VK_TSOFT1, VK_TSOFT2}) {
+        if (const Target button = button_for(key); button && buttons_[*button].caption == caption) {
+            return key;
+        }
+    }
+    return 0;
+}
+
 void ButtonBar::describe(ShellContents& contents) const {
     const std::vector<RECT> areas = layout();
     contents.buttons.clear();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/shell/shell_contents.h"
@@ -31,6 +32,8 @@ public:
     HWND owner() const { return GetParent(handle()); }
 
     bool has_button_for(WPARAM soft_key) const { return button_for(soft_key).has_value(); }
+    /// The soft key whose button says `caption`, or 0.
+    WPARAM soft_key_saying(std::u16string_view caption) const;
     /// Does nothing for a key that is not a soft key.
     void press_soft_key(WPARAM key);
 

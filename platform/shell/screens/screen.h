@@ -14,6 +14,9 @@ class Screen : public ModalWindow {
 public:
     void describe(ShellContents& contents) const final;
 
+    /// The soft key that says "Done", or 0 where the screen offers none.
+    WPARAM done_key() const { return soft_keys_.soft_key_saying(u"Done"); }
+
 protected:
     Screen(std::u16string title, BarButton left_key, BarButton right_key);
 

@@ -124,9 +124,13 @@ Seconds Monkey::any_pause() {
     return pauses[below(std::size(pauses))];
 }
 
+bool Monkey::is_action_key(WPARAM key) const {
+    return key == VK_RETURN && !held_keys_.contains(VK_CONTROL);
+}
+
 std::string Monkey::press_or_hold() {
     const WPARAM key = any_key();
-    may_call_ = key == VK_RETURN;
+    may_call_ = is_action_key(key);
     switch (below(4)) {
     case 0: {
         const Seconds pause = any_pause();
@@ -147,8 +151,8 @@ std::string Monkey::key_down_or_up() {
     if (held_keys_.empty() || chance(40)) {
         // A key that is down already repeats.
         const WPARAM key = any_key();
+        may_call_ = is_action_key(key);
         held_keys_.insert(key);
-        may_call_ = key == VK_RETURN;
         device_.key_down(key);
         return "key down " + name_of(key);
     }
@@ -202,7 +206,7 @@ std::string Monkey::use_menu() {
         device_.press(VK_DOWN);
     }
     const WPARAM key = chance(10) ? VK_ESCAPE : chance(70) ? VK_RETURN : VK_RIGHT;
-    may_call_ = key == VK_RETURN;
+    may_call_ = is_action_key(key);
     device_.press(key);
     return "down " + std::to_string(item) + " times in the menu, then " + name_of(key);
 }

@@ -20,6 +20,7 @@ public:
     /// Does one random thing to the running program, and tells what.
     std::string act();
     /// Whether the last action pressed or released the action key, or touched the screen.
+    /// Ctrl+Enter is Done, which never calls.
     bool may_have_called() const { return may_call_; }
     /// Lifts the keys and the stylus that are still down.
     void let_go();
@@ -36,6 +37,8 @@ private:
     POINT any_point();
     std::u16string any_text();
     Seconds any_pause();
+    /// Enter without Ctrl.
+    bool is_action_key(WPARAM key) const;
 
     std::string press_or_hold();
     std::string key_down_or_up();

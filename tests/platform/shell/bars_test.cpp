@@ -11,8 +11,10 @@
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr UINT toolbar_resource = 121;
 constexpr UINT soft_key_resource = 1121;
@@ -174,6 +176,8 @@ TEST(DoneButton, IsReachedByTapAndByKeyboardWhileItShows) {
     device.press(VK_CONTROL, VK_RETURN);
     EXPECT_FALSE(shell_contents().done_button);
     EXPECT_THAT(window.take(WM_COMMAND), IsEmpty());
+    EXPECT_THAT(window.take(WM_KEYDOWN), Not(Contains(VK_RETURN)));
+    EXPECT_THAT(window.take(WM_CHAR), IsEmpty());
 }
 
 TEST(InputPanel, TakesTheBottomOfTheWorkAreaAndAnnouncesChanges) {

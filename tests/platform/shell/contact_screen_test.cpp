@@ -106,6 +106,32 @@ TEST_F(ContactScreenTest, DoneSavesAChangeAndEscGivesItUp) {
     EXPECT_EQ(selected_row(), u"Mobile: 110");
 }
 
+TEST_F(ContactScreenTest, CtrlEnterIsDoneAndNothingElse) {
+    open();
+    device.press(VK_DOWN);
+    choose(u"Edit");
+    device.type(u"m");
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_THAT(contact.saved,
+                ElementsAre(ContactFields{u"Adam", u"Byron", u"Engines", u"11", u"22"}));
+
+    choose(u"Delete");
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_TRUE(device.message_box());
+    device.press(VK_ESCAPE);
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_FALSE(device.is_running());
+    EXPECT_FALSE(contact.removed);
+    EXPECT_THAT(contact.dialled, IsEmpty());
+    EXPECT_THAT(window.take(WM_KEYDOWN), IsEmpty());
+
+    open_new();
+    device.type(u"Bea");
+    device.press(VK_CONTROL, VK_RETURN);
+    EXPECT_FALSE(device.is_running());
+    EXPECT_EQ(contact.saved.back(), ContactFields{.first_name = u"Bea"});
+}
+
 TEST_F(ContactScreenTest, AFailedSaveKeepsWhatWasTyped) {
     contact.failure = u"The disk is full.";
     open_new();
