@@ -24,7 +24,8 @@ public:
           message_(message),
           caption_(
               TextLayout::wrapped(message.caption, fonts::title, text_width(), max_caption_lines)),
-          text_(TextLayout::wrapped(message.text, fonts::body, text_width())) {
+          text_(TextLayout::wrapped(message.text, fonts::body, text_width())),
+          selected_(message.destructive ? last_answer() : 0) {
         lay_out();
     }
 
@@ -144,7 +145,7 @@ private:
     int caption_top_ = 0;
     Scroller scroller_;
     RECT buttons_;
-    std::size_t selected_ = 0;
+    std::size_t selected_;
     Target answer_;
 };
 

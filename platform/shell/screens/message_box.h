@@ -8,10 +8,11 @@ namespace platform {
 struct Message {
     std::u16string caption;
     std::u16string text;
-    /// One or two, for the left and the right soft key. The first starts out selected; the last is
-    /// the harmless one, which Esc gives.
+    /// One or two, for the left and the right soft key. The last is the harmless one, which Esc
+    /// gives.
     std::vector<std::u16string> answers = {u"OK"};
-    /// The first answer destroys something.
+    /// The first answer destroys something. Then the last starts out selected, and otherwise the
+    /// first, so that Enter alone never destroys.
     bool destructive = false;
     /// False when the message is itself the reply to the desktop's close button.
     bool yields_to_close_request = true;

@@ -150,20 +150,27 @@ TEST_F(ContactScreenTest, AFailedSaveKeepsWhatWasTyped) {
 
 TEST_F(ContactScreenTest, DeleteAsksFirstAndReportsAFailure) {
     open();
-    const std::vector<WPARAM> refusals[] = {{VK_ESCAPE}, {VK_TSOFT2}, {VK_RIGHT, VK_RETURN}};
+    const std::vector<WPARAM> refusals[] = {
+        {VK_RETURN}, {VK_ESCAPE}, {VK_TSOFT2}, {VK_LEFT, VK_RIGHT, VK_RETURN}};
     for (const auto& keys : refusals) {
         choose(u"Delete");
+        EXPECT_EQ(selected_text(shell_contents().buttons), u"Cancel");
         for (const WPARAM key : keys) {
             device.press(key);
         }
         EXPECT_FALSE(contact.removed);
+        EXPECT_EQ(device.message_box(), std::nullopt);
     }
 
     contact.failure = u"The folder is read-only.";
-    choose(u"Delete");
-    device.press(VK_TSOFT1);
-    EXPECT_EQ(device.message_box(), contact.failure);
-    device.press(VK_RETURN);
+    for (const std::vector<WPARAM>& answer : {std::vector{VK_TSOFT1}, {VK_LEFT, VK_RETURN}}) {
+        choose(u"Delete");
+        for (const WPARAM key : answer) {
+            device.press(key);
+        }
+        EXPECT_EQ(device.message_box(), contact.failure);
+        device.press(VK_RETURN);
+    }
 
     contact.failure.reset();
     choose(u"Delete");
