@@ -31,6 +31,11 @@ expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY "$program" --home "$home"
 start_display
 expect_refusal "$program" --home "$home" --screen 100x100
 
+# A mistyped address book is named, and nothing is made for it.
+expect_refusal "$program" --home "$scratch/new-home" --contacts "$scratch/none/all.vcf"
+grep -qF "$scratch/none/all.vcf" "$scratch/error" || fail "The refusal did not name the path."
+[[ ! -e $scratch/new-home && ! -e $scratch/none ]] || fail "A mistyped address book was made."
+
 start_program --home "$home"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 480x640' || fail "The window's size is off."
 

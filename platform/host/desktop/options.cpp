@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -80,6 +82,23 @@ std::string require_text(const std::string& path) {
     return path.empty() ? "the path is empty" : "";
 }
 
+/// A mistyped address book would start empty, and the first save would make it.
+void require_address_book(const std::filesystem::path& path) {
+    using enum std::filesystem::file_type;
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    const std::string named = "--contacts: \"" + path.string() + "\" ";
+    if (type == not_found) {
+        throw std::invalid_argument(named + "does not exist");
+    }
+    if (error) {
+        throw std::invalid_argument(named + "cannot be used: " + error.message());
+    }
+    if (type != directory && type != regular) {
+        throw std::invalid_argument(named + "is neither a folder nor a file");
+    }
+}
+
 }  // namespace
 
 std::variant<DeviceSetup, Farewell> parse_options(std::span<const char* const> arguments) {
@@ -104,7 +123,8 @@ std::variant<DeviceSetup, Farewell> parse_options(std::span<const char* const> a
         ->check(require_text);
     parser
         .add_option("--contacts", contacts,
-                    "A folder of .vcf files, or one such file (default <home>/contacts)")
+                    "A folder of .vcf files, or one such file, which must exist (default "
+                    "<home>/contacts)")
         ->type_name("PATH")
         ->check(require_text);
     parser.set_version_flag("--version", "Dexaro " DEXARO_VERSION, "Print the version and exit");
@@ -114,8 +134,12 @@ std::variant<DeviceSetup, Farewell> parse_options(std::span<const char* const> a
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
         DeviceSetup setup{find_profile(device, screen)};
         setup.home = home.empty() ? default_home() : std::filesystem::absolute(home);
-        setup.contacts =
-            contacts.empty() ? setup.home / "contacts" : std::filesystem::absolute(contacts);
+        if (contacts.empty()) {
+            setup.contacts = setup.home / "contacts";
+        } else {
+            setup.contacts = std::filesystem::absolute(contacts);
+            require_address_book(setup.contacts);
+        }
         return setup;
     } catch (const CLI::CallForHelp&) {
         return Farewell{0, parser.help()};

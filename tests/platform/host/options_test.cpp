@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/host/desktop/options.h"
+#include "tests/support/temporary_directory.h"
 
 namespace platform {
 namespace {
@@ -29,11 +30,15 @@ TEST(Options, DefaultToASmartphoneInTheUsersDataFolder) {
 }
 
 TEST(Options, ChooseTheDeviceAndItsFolders) {
+    const test::TemporaryDirectory folder;
+    folder.write_file("all.vcf", "");
+    const std::string file = (folder.path() / "all.vcf").string();
     const auto setup = parse<DeviceSetup>({"--screen=320x240", "--device", "pocketpc-softkeys",
-                                           "--home", "phone", "--contacts", "/all.vcf"});
+                                           "--home", "phone", "--contacts", file.c_str()});
     EXPECT_EQ(setup.profile, (DeviceProfile{DeviceKind::PocketPcSoftKeys, 320, 240}));
     EXPECT_EQ(setup.home, std::filesystem::current_path() / "phone");
-    EXPECT_EQ(setup.contacts, "/all.vcf");
+    EXPECT_EQ(setup.contacts, file);
+    EXPECT_EQ(parse<DeviceSetup>({"--contacts", folder.path().c_str()}).contacts, folder.path());
 }
 
 TEST(Options, MistakeIsOneLineThatNamesIt) {
@@ -45,6 +50,8 @@ TEST(Options, MistakeIsOneLineThatNamesIt) {
                  {{"--device", "pocketpc", "--screen", "176x220"}, "640x480"},
                  {{"--home"}, "--home"},
                  {{"--contacts", ""}, "--contacts"},
+                 {{"--contacts", "/nonexistent/x.vcf"}, "\"/nonexistent/x.vcf\" does not"},
+                 {{"--contacts", "/dev/null"}, "\"/dev/null\" is neither"},
                  {{"--colour"}, "--colour"},
                  {{"stray"}, "stray"}};
     for (const auto& [arguments, named] : cases) {
