@@ -114,7 +114,7 @@ void Shell::on_active_window_changed() {
 
 MSG Shell::route_key(HWND screen, const MSG& key) {
     if (key.wParam == VK_RETURN) {
-        // Its release goes where its press went, even when Ctrl is let go first.
+        // Its release goes where the last press of Enter went, even when Ctrl is let go first.
         if (key.message == WM_KEYDOWN) {
             enter_is_done_ = GetKeyState(VK_CONTROL) < 0;
         }

@@ -38,6 +38,7 @@ TEST_P(NewSearch, StartsAtItsFirstMatchWhereverTheListWasScrolled) {
         {"None", u"d", [this] { device.tap(erase_button()); }, u"Ada 10"},
         {"None", u"", [this] { device.press(VK_TSOFT1); }, u"Ada 10"},
         {"Smartphone", u"", [this] { device.type(u"3"); }, u"Dan 10"},
+        {"Smartphone", u"", [this] { device.type(u"d"); }, u"Dan 10"},
         {"Smartphone", u"b", [this] { device.press(VK_BACK); }, u"Ada 10"},
         {"Smartphone", u"3", [this] { device.hold(VK_BACK, 0.4s); }, u"Ada 10"},
     };
@@ -56,7 +57,21 @@ TEST_P(NewSearch, StartsAtItsFirstMatchWhereverTheListWasScrolled) {
     }
 }
 
-TEST_P(NewSearch, AnEditKeepsThePlaceInTheList) {
+TEST_P(NewSearch, TheCrossStartsOneAtTheTopToo) {
+    write_contacts(long_list());
+    start_with("panel='T'");
+    // Its arrow keys steer the cursor, so the list is scrolled as by its scroll bar.
+    result().grid().set_scroll_position(10);
+    device.tap(point_of({u"FilterT", u"chkEnter"}));
+    EXPECT_EQ(top_row(), 10);
+
+    press({VK_LEFT, VK_UP});
+    device.wait(0.4s);
+    EXPECT_EQ(typed(), u"3");
+    EXPECT_EQ(top_row(), 0);
+}
+
+TEST_P(NewSearch, AnEditOrANewNameOrderKeepsThePlaceInTheList) {
     write_contacts(long_list());
     start();
     device.type(u"b");
@@ -69,6 +84,9 @@ TEST_P(NewSearch, AnEditKeepsThePlaceInTheList) {
     press({VK_TAB, VK_TAB, VK_TAB});
     device.type(u"9");
     press({VK_TSOFT1, VK_ESCAPE});
+    EXPECT_EQ(top_row(), place);
+
+    choose({u"Name order", u"Last name first"});
     EXPECT_EQ(top_row(), place);
     EXPECT_EQ(typed(), u"B");
 }

@@ -53,12 +53,12 @@ press F1
 type_text '*21#5'
 press ctrl+Return ctrl+Return Return Return
 expect_call '%2A21%235'
-(($(wc -l <"$calls") == 2)) || fail "Ctrl+Enter dialled."
 
 # Exit is the menu's last item.
 press F2 Up Return
 wait_for "the end of the program" eval '! kill -0 "$pid" 2>/dev/null'
 wait "$pid" || fail "Exit gave the status $?."
+(($(wc -l <"$calls") == 2)) || fail "Ctrl+Enter dialled."
 grep -q 'panel="Smartphone"' "$home/program/settings.ini" || fail "The panel was not saved."
 
 # A signal ends it in order too, even from inside a menu.

@@ -42,7 +42,8 @@ RECT row_area(std::size_t field) {
 }  // namespace
 
 ContactEditor::ContactEditor(ShownContact& contact, std::u16string title, ContactFields fields)
-    : Screen(std::move(title), {u"Done", done_command}, {u"Cancel", cancel_command}),
+    : Screen(std::move(title), {std::u16string(done_caption), done_command},
+             {u"Cancel", cancel_command}),
       contact_(contact),
       stored_(std::move(fields)),
       scroller_(client_area(), row_area(form.size()).top + dp(8)) {

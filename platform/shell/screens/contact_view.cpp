@@ -30,7 +30,8 @@ UniqueMenu make_menu() {
 ContactView::ContactView(ShownContact& contact) : ContactView(contact, make_menu()) {}
 
 ContactView::ContactView(ShownContact& contact, UniqueMenu menu)
-    : Screen(u"Contact", {u"Done", done_command}, {.caption = u"Menu", .drop_down = menu.get()}),
+    : Screen(u"Contact", {std::u16string(done_caption), done_command},
+             {.caption = u"Menu", .drop_down = menu.get()}),
       contact_(contact),
       menu_(std::move(menu)),
       details_(contact.read()),

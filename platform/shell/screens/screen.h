@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/shell/bars/button_bar.h"
@@ -14,10 +15,13 @@ class Screen : public ModalWindow {
 public:
     void describe(ShellContents& contents) const final;
 
-    /// The soft key that says "Done", or 0 where the screen offers none.
-    WPARAM done_key() const { return soft_keys_.soft_key_saying(u"Done"); }
+    /// The soft key that says `done_caption`, or 0 where the screen offers none.
+    WPARAM done_key() const { return soft_keys_.soft_key_saying(done_caption); }
 
 protected:
+    /// The caption of the soft key that ends a screen, which Ctrl+Enter presses too.
+    static constexpr std::u16string_view done_caption = u"Done";
+
     Screen(std::u16string title, BarButton left_key, BarButton right_key);
 
     /// From a soft key or its drop-down.

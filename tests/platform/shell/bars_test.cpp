@@ -180,6 +180,29 @@ TEST(DoneButton, IsReachedByTapAndByKeyboardWhileItShows) {
     EXPECT_THAT(window.take(WM_CHAR), IsEmpty());
 }
 
+TEST(DoneButton, TakesTheReleaseOfCtrlEnterAlongWhicheverKeyIsLetGoFirst) {
+    TestDevice device(pocket_pc);
+    ProgramWindow window;
+    replace_buttons(create_bar(window, toolbar_resource), {});
+    SHDoneButton(window.handle(), SHDB_SHOW);
+
+    device.key_down(VK_CONTROL);
+    device.key_down(VK_RETURN);
+    device.key_up(VK_CONTROL);
+    device.key_up(VK_RETURN);
+    EXPECT_THAT(window.take(WM_COMMAND), ElementsAre(IDOK));
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP, WM_CHAR}) {
+        EXPECT_THAT(window.take(message), Not(Contains(VK_RETURN))) << message;
+    }
+
+    // Ctrl that comes while Enter is down makes no Done of it.
+    device.key_down(VK_RETURN);
+    device.press(VK_CONTROL);
+    device.key_up(VK_RETURN);
+    EXPECT_THAT(window.take(WM_COMMAND), IsEmpty());
+    EXPECT_THAT(window.take(WM_KEYUP), ElementsAre(VK_CONTROL, VK_RETURN));
+}
+
 TEST(InputPanel, TakesTheBottomOfTheWorkAreaAndAnnouncesChanges) {
     TestDevice device(pocket_pc);
     ProgramWindow window;

@@ -10,6 +10,7 @@ namespace test {
 namespace {
 
 using platform::ContactFields;
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -129,7 +130,7 @@ TEST_F(ContactScreenTest, CtrlEnterIsDoneAndNothingElse) {
     device.type(u"Bea");
     device.press(VK_CONTROL, VK_RETURN);
     EXPECT_FALSE(device.is_running());
-    EXPECT_EQ(contact.saved.back(), ContactFields{.first_name = u"Bea"});
+    EXPECT_THAT(contact.saved, ElementsAre(_, ContactFields{.first_name = u"Bea"}));
 }
 
 TEST_F(ContactScreenTest, AFailedSaveKeepsWhatWasTyped) {
@@ -192,6 +193,9 @@ TEST_F(ContactScreenTest, ClosingTheWindowOverAnUnsavedEditAsksFirst) {
     choose(u"Edit");
     device.type(u"m");
     device.close_window();
+    device.close_window();
+    EXPECT_EQ(selected_text(shell_contents().buttons), u"Cancel");
+    device.press(VK_RETURN);
     device.close_window();
     device.tap_soft_key(u"Cancel");
     EXPECT_EQ(device.message_box(), std::nullopt);
