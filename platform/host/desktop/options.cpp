@@ -83,20 +83,18 @@ std::string require_text(const std::string& path) {
 }
 
 /// A mistyped address book would start empty, and the first save would make it.
-void require_address_book(const std::filesystem::path& path) {
+std::string require_folder_or_file(const std::string& path) {
     using enum std::filesystem::file_type;
     std::error_code error;
+    const std::string named = '"' + std::filesystem::absolute(path, error).string() + "\" ";
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    const std::string named = "--contacts: \"" + path.string() + "\" ";
     if (type == not_found) {
-        throw std::invalid_argument(named + "does not exist");
+        return named + "does not exist";
     }
     if (error) {
-        throw std::invalid_argument(named + "cannot be used: " + error.message());
+        return named + "cannot be used: " + error.message();
     }
-    if (type != directory && type != regular) {
-        throw std::invalid_argument(named + "is neither a folder nor a file");
-    }
+    return type == directory || type == regular ? "" : named + "is neither a folder nor a file";
 }
 
 }  // namespace
@@ -126,7 +124,8 @@ std::variant<DeviceSetup, Farewell> parse_options(std::span<const char* const> a
                     "A folder of .vcf files, or one such file, which must exist (default "
                     "<home>/contacts)")
         ->type_name("PATH")
-        ->check(require_text);
+        ->check(require_text)
+        ->check(require_folder_or_file);
     parser.set_version_flag("--version", "Dexaro " DEXARO_VERSION, "Print the version and exit");
     parser.footer(keys_help);
 
@@ -134,12 +133,8 @@ std::variant<DeviceSetup, Farewell> parse_options(std::span<const char* const> a
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
         DeviceSetup setup{find_profile(device, screen)};
         setup.home = home.empty() ? default_home() : std::filesystem::absolute(home);
-        if (contacts.empty()) {
-            setup.contacts = setup.home / "contacts";
-        } else {
-            setup.contacts = std::filesystem::absolute(contacts);
-            require_address_book(setup.contacts);
-        }
+        setup.contacts =
+            contacts.empty() ? setup.home / "contacts" : std::filesystem::absolute(contacts);
         return setup;
     } catch (const CLI::CallForHelp&) {
         return Farewell{0, parser.help()};
