@@ -21,6 +21,13 @@ card() { printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nN:%s\r\nTEL:%s\r\nEND:VCARD\r\n' 
 
 expect_call() { wait_for "the call to $1" grep -qsxF "tel:$1" "$calls"; }
 
+# Every start below also looks for a session bus, which forks. Whatever the program does, it changes
+# no environment and no locale beside a second thread: that is checked at the end.
+unset DBUS_SESSION_BUS_ADDRESS
+c++ -std=c++20 -shared -fPIC -O2 -o "$scratch/lone_thread_guard.so" \
+    "$root/tests/desktop/lone_thread_guard.cpp" -ldl
+export LD_PRELOAD=$scratch/lone_thread_guard.so LONE_THREAD_REPORT=$scratch/threads
+
 expect_refusal() {
     if "$@" 2>"$scratch/error" || [[ $(wc -l <"$scratch/error") != 1 ]]; then
         fail "Expected a failure with one line of explanation from: $*"
@@ -92,3 +99,8 @@ for moment in 0.01 0.05 0.1 0.2; do
     start_program --home "$crowd"
     stop_program || fail "SIGTERM gave the status $?."
 done
+
+if [[ -s $scratch/threads ]]; then
+    fail "The environment or the locale changed beside another thread:
+$(head -n 30 "$scratch/threads")"
+fi

@@ -22,10 +22,13 @@ std::filesystem::path shipped_folder() {
 }
 
 int run_device(DeviceSetup setup) {
-    Graphics::preload_fonts();
     expect_heap_growth(heap_at_first_frame);
     setup.shipped = shipped_folder();
+    // Here the process still has one thread, and SDL needs that while it starts: it sets the
+    // environment and the locale, which glibc cannot do beside another thread, and it may fork. So
+    // the display comes first, and then the font list's thread.
     SdlDisplay display(setup.shipped / "icon.bmp");
+    Graphics::preload_fonts();
     const TerminationListener listener([&] { display.terminate(); });
     const RealClock clock;
     const Device device(setup, clock, display);
