@@ -73,6 +73,31 @@ start_program --home "$home" --device pocketpc --screen 640x480
 press F2
 stop_program || fail "SIGTERM gave the status $?."
 
+# Each device ends in order by each signal, whatever shows.
+signals=(INT HUP TERM)
+devices=(smartphone pocketpc pocketpc-softkeys)
+for index in 0 2; do
+    start_program --home "$scratch/signals" --device "${devices[index]}"
+    type_text jo
+    press Right Return
+    kill -"${signals[index]}" "$pid"
+    wait "$pid" || fail "SIG${signals[index]} on the ${devices[index]} gave the status $?."
+done
+
+# A hang-up right after Done, while a large address book is written, keeps the edit.
+book=$scratch/book.vcf
+awk 'BEGIN { for (i = 0; i < 20000; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%05d;Anna\r\nEND:VCARD\r\n", i }' >"$book"
+card 'Jones;Zoë' '+1 555 0101' >>"$book"
+start_program --home "$scratch/hang-up" --contacts "$book"
+type_text jo
+press Right Return F2 Return ctrl+a
+type_text Zoey
+press F1
+kill -HUP "$pid"
+wait "$pid" || fail "SIGHUP after Done gave the status $?."
+grep -q '^N:Jones;Zoey' "$book" || fail "SIGHUP after Done lost the edit."
+[[ -z $(find "$scratch" -maxdepth 1 -name '.dexaro-*') ]] || fail "The save left its draft."
+
 # Of ten started at once on a new home, one stays and shows its window; the others hand over.
 crowd=$scratch/crowd
 crowd_pids=()

@@ -21,7 +21,7 @@ void catch_termination_signals() {
     struct sigaction action {};
     action.sa_handler = [](int) { ::sem_post(&caught); };
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
         ::sigaction(signal, &action, nullptr);
     }
 }

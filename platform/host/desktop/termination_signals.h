@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// From now on SIGINT and SIGTERM no longer end the process, but wait for a `TerminationListener`.
+/// From now on SIGHUP, SIGINT and SIGTERM no longer end the process, but wait for a
+/// `TerminationListener`. A closed terminal and the end of a session send SIGHUP.
 void catch_termination_signals();
 
 /// Hears of each caught signal, also of those from before it was made. One at a time.
