@@ -84,6 +84,15 @@ for index in 0 2; do
     wait "$pid" || fail "SIG${signals[index]} on the ${devices[index]} gave the status $?."
 done
 
+# One that nohup starts outlives the terminal.
+nohup "$program" --home "$scratch/signals" >/dev/null 2>&1 &
+pid=$!
+wait_for "the window" find_window
+kill -HUP "$pid"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "SIGHUP ended a program that nohup started."
+stop_program || fail "SIGTERM gave the status $?."
+
 # A hang-up right after Done, while a large address book is written, keeps the edit.
 book=$scratch/book.vcf
 awk 'BEGIN { for (i = 0; i < 20000; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%05d;Anna\r\nEND:VCARD\r\n", i }' >"$book"

@@ -21,8 +21,13 @@ void catch_termination_signals() {
     struct sigaction action {};
     action.sa_handler = [](int) { ::sem_post(&caught); };
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM}) {
         ::sigaction(signal, &action, nullptr);
+    }
+    // Whoever started us ignoring a hang-up, as nohup does, wants us to outlive the terminal.
+    struct sigaction inherited {};
+    if (::sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) {
+        ::sigaction(SIGHUP, &action, nullptr);
     }
 }
 
