@@ -91,6 +91,8 @@ TEST(KilledSaves, LeaveAContactFileOldOrNewAndTheNextStartWorks) {
         [&] {
             const std::string left = folder.read_file("contacts/all.vcf");
             ASSERT_TRUE(left == anna || left == anne) << left;
+            AddressBook(contacts).list();
+            ASSERT_EQ(std::distance(fs::directory_iterator(contacts), {}), 1) << "A draft is left";
         });
 }
 
