@@ -1,9 +1,14 @@
 #include "platform/kernel/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <memory>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +22,73 @@ namespace fs = std::filesystem;
 constexpr int max_link_depth = 40;
 constexpr mode_t private_mode = 0600;
 constexpr mode_t default_mode = 0666;
+constexpr std::size_t machine_id_digits = 16;
+constexpr std::string_view draft_prefix = ".dexaro-";
+constexpr std::string_view draft_suffix = ".tmp";
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool is_name_character(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+}
+bool is_number(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Short and the same at every start, so that drafts that a synchronised folder brings from other
+/// machines can be told from this machine's own. Empty if this machine has no name at all.
+const std::string& this_machine() {
+    static const std::string name = [] {
+        for (const char* const file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+            std::string id = read_whole_file(file).value_or("").substr(0, machine_id_digits);
+            if (id.size() == machine_id_digits && std::ranges::all_of(id, is_hex_digit)) {
+                return id;
+            }
+        }
+        char host[HOST_NAME_MAX + 1] = {};
+        ::gethostname(host, sizeof host - 1);
+        std::string reduced = host;
+        std::erase_if(reduced, [](char c) { return !is_name_character(c); });
+        return reduced;
+    }();
+    return name;
+}
+
+/// ".dexaro-MACHINE-", which begins the name of every draft that this machine makes.
+std::string own_draft_prefix() { return std::string(draft_prefix) + this_machine() + '-'; }
+
+/// Whether `name` is PREFIX-PROCESS-SERIAL.tmp, the name of a draft of this machine. A machine's
+/// name may hold '-', but the two numbers after it are the last two parts.
+bool is_own_draft(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with(draft_suffix) ||
+        name.size() < prefix.size() + draft_suffix.size()) {
+        return false;
+    }
+    name = name.substr(prefix.size(), name.size() - prefix.size() - draft_suffix.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && is_number(name.substr(0, dash)) &&
+           is_number(name.substr(dash + 1));
+}
+
+/// Deletes the folder's entry `name` if it is a regular file that no save holds.
+void remove_if_abandoned(int folder, const char* name) {
+    const FileDescriptor draft(
+        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat opened {};
+    struct stat named {};
+    // Held until the entry is gone, the lock makes a save that has only just made this draft wait,
+    // and then make another. Under it, the name must still be the opened file: a save may have
+    // renamed that over its target before it let the lock go.
+    if (draft && ::flock(draft.get(), LOCK_EX | LOCK_NB) == 0 &&
+        ::fstat(draft.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        ::unlinkat(folder, name, 0);
+    }
+}
+
+struct CloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 /// Unlike `fs::canonical`, follows a link whose target does not exist yet. A cycle is left for the
 /// next system call to report.
@@ -46,12 +118,12 @@ class Draft {
 public:
     Draft(const fs::path& folder, mode_t mode) {
         static std::atomic<unsigned> serial = 0;
-        const std::string prefix = ".dexaro-" + std::to_string(::getpid()) + '-';
+        const std::string prefix = own_draft_prefix() + std::to_string(::getpid()) + '-';
         do {
-            path_ = folder / (prefix + std::to_string(serial++) + ".tmp");
+            path_ = folder / (prefix + std::to_string(serial++) + std::string(draft_suffix));
             file_ = FileDescriptor(
                 ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        } while (!file_ && errno == EEXIST);
+        } while (file_ ? !holds_lock() : errno == EEXIST);
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -87,6 +159,18 @@ public:
     }
 
 private:
+    /// Locks the new draft, which tells a start that it is in use. A start may have taken it for
+    /// abandoned and removed it before the lock; then it lets it go.
+    bool holds_lock() {
+        retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); });
+        struct stat status {};
+        if (::fstat(file_.get(), &status) == 0 && status.st_nlink == 0) {
+            file_ = {};
+            return false;
+        }
+        return true;
+    }
+
     fs::path path_;
     FileDescriptor file_;
 };
@@ -116,6 +200,25 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes,
         return error;
     }
     return draft.commit_as(target, last_check);
+}
+
+fs::path draft_folder_of(const fs::path& path) {
+    const fs::path folder = follow_links(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+void remove_abandoned_drafts(const fs::path& folder) {
+    const std::string prefix = own_draft_prefix();
+    const std::unique_ptr<DIR, CloseFolder> entries(
+        this_machine().empty() ? nullptr : ::opendir(folder.c_str()));
+    if (!entries) {
+        return;
+    }
+    while (const dirent* const entry = ::readdir(entries.get())) {
+        if (is_own_draft(entry->d_name, prefix)) {
+            remove_if_abandoned(::dirfd(entries.get()), entry->d_name);
+        }
+    }
 }
 
 std::error_code remove_file(const fs::path& path) {

@@ -8,9 +8,11 @@
 #include <gmock/gmock.h>
 
 #include "app/model/document.h"
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/file_descriptor.h"
 #include "platform/services/contacts/address_book.h"
 #include "tests/app/support/running_app.h"
+#include "tests/faults/system_call_faults.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_directory.h"
 
@@ -89,7 +91,20 @@ TEST(KilledSaves, LeaveAContactFileOldOrNewAndTheNextStartWorks) {
         [&] {
             const std::string left = folder.read_file("contacts/all.vcf");
             ASSERT_TRUE(left == anna || left == anne) << left;
+            AddressBook(contacts).list();
+            ASSERT_EQ(std::distance(fs::directory_iterator(contacts), {}), 1) << "A draft is left";
         });
+}
+
+TEST(KilledSaves, AStartJustBeforeASaveLocksItsDraftCostsTheSaveNothing) {
+    const TemporaryDirectory folder;
+    folder.write_file("file", "old");
+    const BeforeNextLock start([&] { platform::remove_abandoned_drafts(folder.path()); });
+
+    EXPECT_FALSE(platform::replace_file(folder.path() / "file", "new"));
+    EXPECT_TRUE(start.has_run());
+    EXPECT_EQ(folder.read_file("file"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(KilledSaves, LeaveTheSettingsOldOrNewAndTheNextStartWorks) {

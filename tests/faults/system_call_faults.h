@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <functional>
 
 namespace test {
 
@@ -22,6 +23,18 @@ public:
 
     int count(SystemCall call) const;
     bool has_failed() const;
+};
+
+/// Runs `meanwhile` once, just before this thread's next lock of a file, as another process might.
+/// The locks themselves all go through.
+class BeforeNextLock {
+public:
+    explicit BeforeNextLock(std::function<void()> meanwhile);
+    BeforeNextLock(const BeforeNextLock&) = delete;
+    BeforeNextLock& operator=(const BeforeNextLock&) = delete;
+    ~BeforeNextLock();
+
+    bool has_run() const;
 };
 
 }  // namespace test

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <utility>
 
+#include "platform/kernel/atomic_file.h"
 #include "platform/kernel/glib_text.h"
 #include "platform/kernel/heap.h"
 #include "platform/services/contacts/file_snapshot.h"
@@ -26,11 +28,32 @@ std::string with_changes(std::string card, std::span<const FieldChange> changes)
     return card;
 }
 
+/// Where saves write their drafts: beside each file, links followed, and into the root or beside
+/// the others for a new card. Of a folder's files, none is looked at, so that a start on many stays
+/// quick: one there that links into another folder leaves its drafts in that one.
+std::set<fs::path> draft_folders(const fs::path& book, bool is_one_file,
+                                 const std::vector<std::string>& files) {
+    if (is_one_file) {
+        return {draft_folder_of(book)};
+    }
+    std::set<fs::path> folders{book};
+    for (const std::string& file : files) {
+        folders.insert(fs::path(file).parent_path());
+    }
+    return folders;
+}
+
 }  // namespace
 
 std::vector<CEOID> AddressBook::list() {
+    std::vector<std::string> names = file_names();
+    if (!std::exchange(has_listed_, true)) {
+        for (const fs::path& folder : draft_folders(path_, is_one_file(), names)) {
+            remove_abandoned_drafts(folder);
+        }
+    }
     std::vector<CEOID> oids;
-    for (std::string& name : file_names()) {
+    for (std::string& name : names) {
         File& file = file_named(std::move(name));
         refresh(file);
         for (const Card& card : file.second.cards) {

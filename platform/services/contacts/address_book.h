@@ -41,7 +41,8 @@ class AddressBook {
 public:
     explicit AddressBook(std::filesystem::path path) : path_(std::move(path)) {}
 
-    /// The cards that are there now, by file name and then in the file's order.
+    /// The cards that are there now, by file name and then in the file's order. The first listing
+    /// is the start, and deletes what saves that were cut off left beside the files.
     std::vector<CEOID> list();
     /// The card as last read, or null. Valid until the next call that is not const.
     const Card* find(CEOID oid) const;
@@ -86,6 +87,7 @@ private:
     /// By object id, from 1.
     std::vector<Place> places_;
     std::set<std::string> warnings_;
+    bool has_listed_ = false;
 };
 
 }  // namespace platform

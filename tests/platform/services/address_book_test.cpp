@@ -8,6 +8,7 @@
 #include "platform/kernel/charsets.h"
 #include "platform/services/contacts/address_book.h"
 #include "platform/services/contacts/file_snapshot.h"
+#include "tests/support/held_save.h"
 #include "tests/support/temporary_directory.h"
 
 namespace platform {
@@ -187,6 +188,28 @@ TEST_F(AddressBookTest, AStoreOfOneFileGrowsAtItsEndAndOutlivesItsCards) {
     EXPECT_EQ(book.create(newcomer).oid, 3);
     EXPECT_THAT(book.list(), ElementsAre(2, 3));
     EXPECT_THAT(folder.read_file("new/all.vcf"), testing::StartsWith(unended + "\r\nBEGIN:VCARD"));
+}
+
+TEST_F(AddressBookTest, ItsFirstListingRemovesWhatKilledSavesLeftWhereverTheyWrite) {
+    folder.write_file("book/work/low.vcf", card("Low"));
+    folder.write_file("sync/all.vcf", card("All"));
+    fs::create_symlink("sync/all.vcf", folder.path() / "all.vcf");
+    for (const char* const file : {"book/new.vcf", "book/work/low.vcf", "all.vcf"}) {
+        test::HeldSave(folder.path() / file, card("Lost")).kill();
+    }
+    const auto count = [&](const char* name) {
+        return std::distance(fs::directory_iterator(folder.path() / name), {});
+    };
+    ASSERT_EQ(count("book") + count("book/work") + count("sync"), 6);
+
+    AddressBook one_folder(folder.path() / "book");
+    AddressBook one_file(folder.path() / "all.vcf");
+    EXPECT_EQ(one_folder.list().size(), 1);
+    EXPECT_EQ(one_file.list().size(), 1);
+
+    EXPECT_EQ(count("book") + count("book/work") + count("sync"), 3);
+    EXPECT_EQ(folder.read_file("book/work/low.vcf"), card("Low"));
+    EXPECT_EQ(folder.read_file("sync/all.vcf"), card("All"));
 }
 
 }  // namespace
