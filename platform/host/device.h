@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include <sys/types.h>
 
 #include "platform/graphics/graphics.h"
 #include "platform/kernel/kernel.h"
@@ -27,6 +30,9 @@ public:
           graphics_(setup.profile),
           windows_(setup.profile, display),
           services_(setup.contacts) {}
+
+    /// See `WindowManager::silent_instance`.
+    std::optional<pid_t> silent_instance() const { return windows_.silent_instance(); }
 
 private:
     Kernel kernel_;

@@ -59,9 +59,15 @@ std::u16string_view OtherInstances::class_name(HWND window) const {
 }
 
 LRESULT OtherInstances::send_copy_data(HWND window, const COPYDATASTRUCT& data) {
+    silent_process_ = std::nullopt;
     const auto found = foreign_.find(window);
+    if (!found) {
+        return 0;
+    }
     const std::string_view bytes(static_cast<const char*>(data.lpData), data.cbData);
-    return found ? link().send(*found, data.dwData, bytes, patience).value_or(0) : 0;
+    const Delivery delivery = link().send(*found, data.dwData, bytes, patience);
+    silent_process_ = delivery.silent_process;
+    return delivery.answer.value_or(0);
 }
 
 InstanceLink& OtherInstances::link() {

@@ -23,12 +23,17 @@ public:
     std::u16string_view class_name(HWND window) const;
     LRESULT send_copy_data(HWND window, const COPYDATASTRUCT& data);
 
+    /// The process that did not answer the latest `send_copy_data` in time, as `Delivery` gives it.
+    /// Empty if it answered, had gone, or no message has been sent.
+    std::optional<pid_t> silent_process() const { return silent_process_; }
+
 private:
     InstanceLink& link();
 
     /// Made when it is first needed.
     std::optional<InstanceLink> link_;
     HandleTable<HWND, PublishedWindow> foreign_;
+    std::optional<pid_t> silent_process_;
 };
 
 }  // namespace platform

@@ -42,6 +42,10 @@ std::vector<HWND> WindowManager::program_windows() const { return system_->tree.
 
 std::size_t WindowManager::window_count() const { return system_->tree.all().size(); }
 
+std::optional<pid_t> WindowManager::silent_instance() const {
+    return system_->other_instances.silent_process();
+}
+
 InputGrab* WindowManager::innermost_grab() const { return system_->grabs.innermost(); }
 
 bool WindowManager::dispatch_until(const std::function<bool()>& done) {

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "platform/kernel/device_profile.h"
 #include "platform/windows/display.h"
@@ -35,6 +38,10 @@ public:
     std::vector<HWND> program_windows() const;
     /// How many windows there are of every kind.
     std::size_t window_count() const;
+
+    /// Set when the latest `WM_COPYDATA` to another process of the home went unanswered, as when
+    /// that process is stopped or stuck: its process id, or 0 where none can be given.
+    std::optional<pid_t> silent_instance() const;
 
     /// Null when the program has the input.
     InputGrab* innermost_grab() const;

@@ -31,6 +31,8 @@ public:
     ~ChildProcess() { kill(); }
 
     const Line& line() const { return line_; }
+    /// Its process id; 0 once it has been waited for.
+    pid_t id() const { return id_; }
 
     /// Returns once the child's main thread is blocked, or has ended.
     void await_blocked() const;

@@ -21,6 +21,17 @@ std::filesystem::path shipped_folder() {
     return program.parent_path().parent_path() / "share/dexaro";
 }
 
+int say(const Farewell& farewell) {
+    std::fputs(farewell.text.c_str(), farewell.status == 0 ? stdout : stderr);
+    return farewell.status;
+}
+
+/// Said by a start that found the home's running instance but could not hand over to it.
+std::string unanswered_line(pid_t process) {
+    const std::string which = process > 0 ? " (process " + std::to_string(process) + ")" : "";
+    return error_line("the running instance" + which + " does not answer");
+}
+
 int run_device(DeviceSetup setup) {
     expect_heap_growth(heap_at_first_frame);
     setup.shipped = shipped_folder();
@@ -32,12 +43,9 @@ int run_device(DeviceSetup setup) {
     const TerminationListener listener([&] { display.terminate(); });
     const RealClock clock;
     const Device device(setup, clock, display);
-    return WinMain(program_instance, {}, u"", SW_SHOWNORMAL);
-}
-
-int say(const Farewell& farewell) {
-    std::fputs(farewell.text.c_str(), farewell.status == 0 ? stdout : stderr);
-    return farewell.status;
+    const int status = WinMain(program_instance, {}, u"", SW_SHOWNORMAL);
+    const auto silent = device.silent_instance();
+    return silent ? say({EXIT_FAILURE, unanswered_line(*silent)}) : status;
 }
 
 }  // namespace

@@ -21,14 +21,18 @@ std::uint64_t random_identity() {
     return std::uniform_int_distribution<std::uint64_t>()(source);
 }
 
-std::optional<LRESULT> await_answer(const FileDescriptor& peer,
-                                    std::chrono::milliseconds patience) {
+Delivery await_answer(const FileDescriptor& peer, std::chrono::milliseconds patience) {
     pollfd watched{peer.get(), POLLIN};
-    retry_interrupted([&] { return ::poll(&watched, 1, static_cast<int>(patience.count())); });
+    const int ready =
+        retry_interrupted([&] { return ::poll(&watched, 1, static_cast<int>(patience.count())); });
+    if (ready == 0) {
+        return {.silent_process = peer_process(peer)};
+    }
+    // A process that goes, or drops the message, hangs up without an answer.
     const std::string answer = receive_packet(peer, max_answer_size);
     LRESULT result = 0;
     const auto parsed = std::from_chars(answer.data(), answer.data() + answer.size(), result);
-    return parsed.ec == std::errc() ? std::optional(result) : std::nullopt;
+    return {parsed.ec == std::errc() ? std::optional(result) : std::nullopt};
 }
 
 }  // namespace
@@ -77,15 +81,18 @@ std::vector<PublishedWindow> InstanceLink::foreign_windows() const {
     return windows;
 }
 
-std::optional<LRESULT> InstanceLink::send(const PublishedWindow& target, std::uintptr_t tag,
-                                          std::string_view bytes,
-                                          std::chrono::milliseconds patience) const {
+Delivery InstanceLink::send(const PublishedWindow& target, std::uintptr_t tag,
+                            std::string_view bytes, std::chrono::milliseconds patience) const {
     const std::string packet = encode_copy_data({target.window, tag, std::string(bytes)});
     if (packet.size() > max_packet_size) {
-        return std::nullopt;
+        return {};
     }
     const FileDescriptor peer = connect_to(folder_, encode_window(target));
-    return peer && send_packet(peer, packet) ? await_answer(peer, patience) : std::nullopt;
+    if (!peer) {
+        // Its queue of connections is full: it is there, but has taken none for a while.
+        return errno == EAGAIN ? Delivery{.silent_process = 0} : Delivery{};
+    }
+    return send_packet(peer, packet) ? await_answer(peer, patience) : Delivery{};
 }
 
 std::string InstanceLink::socket_name() const { return "process-" + std::to_string(process_); }

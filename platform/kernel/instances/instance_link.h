@@ -6,9 +6,21 @@
 #include <optional>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "platform/kernel/instances/instance_server.h"
 
 namespace platform {
+
+/// What came of a message to another process's window.
+struct Delivery {
+    /// Nothing if the message is too long, the process has gone, or it has not answered in time.
+    std::optional<LRESULT> answer;
+    /// Set only when the process is there but has not answered in time, so that a caller can tell
+    /// a busy or stopped process from one that has gone: its process id, or 0 where none can be
+    /// given, as when its pid namespace is hidden from this one.
+    std::optional<pid_t> silent_process;
+};
 
 /// This process's tie to the same user's other processes of one home. Not synchronised.
 ///
@@ -31,10 +43,10 @@ public:
     /// The windows of the other living processes. Clears away what dead ones have left.
     std::vector<PublishedWindow> foreign_windows() const;
 
-    /// The window's answer. Nothing if the message is too long, the process has gone, or it has not
-    /// answered within `patience`; it then still gets the message once it goes on.
-    std::optional<LRESULT> send(const PublishedWindow& target, std::uintptr_t tag,
-                                std::string_view bytes, std::chrono::milliseconds patience) const;
+    /// Waits `patience` for the window's answer. A process that does not answer in that time still
+    /// gets the message once it goes on.
+    Delivery send(const PublishedWindow& target, std::uintptr_t tag, std::string_view bytes,
+                  std::chrono::milliseconds patience) const;
 
 private:
     std::string socket_name() const;

@@ -1,6 +1,7 @@
 #include "platform/kernel/instances/local_socket.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -26,14 +27,20 @@ FileDescriptor open_socket(int (*attach)(int, const sockaddr*, socklen_t),
     return attached ? std::move(socket) : FileDescriptor();
 }
 
+std::optional<ucred> peer_credentials(const FileDescriptor& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+               ? std::optional(peer)
+               : std::nullopt;
+}
+
 FileDescriptor if_same_user(FileDescriptor socket) {
     if (!socket) {
         return socket;
     }
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
-        peer.uid != ::geteuid()) {
+    const auto peer = peer_credentials(socket);
+    if (!peer || peer->uid != ::geteuid()) {
         errno = EACCES;
         return {};
     }
@@ -60,6 +67,11 @@ FileDescriptor connect_to(const FileDescriptor& folder, const std::string& name)
 
 FileDescriptor accept_from(const FileDescriptor& listener) {
     return if_same_user(FileDescriptor(::accept4(listener.get(), nullptr, nullptr, socket_flags)));
+}
+
+pid_t peer_process(const FileDescriptor& socket) {
+    const auto peer = peer_credentials(socket);
+    return peer ? peer->pid : 0;
 }
 
 bool send_packet(const FileDescriptor& socket, std::string_view packet) {

@@ -10,6 +10,15 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_directory.h"
 
+namespace platform {
+
+void PrintTo(const Delivery& delivery, std::ostream* out) {
+    *out << "answer " << testing::PrintToString(delivery.answer) << ", silent process "
+         << testing::PrintToString(delivery.silent_process);
+}
+
+}  // namespace platform
+
 namespace {
 
 using namespace platform;
@@ -59,10 +68,11 @@ TEST_F(InstanceLinks, SilentAndSenselessPeersHoldUpNobody) {
             silent.push_back(connect_to(folder, encode_window(target)));
             EXPECT_TRUE(send_packet(connect_to(folder, encode_window(target)), packet));
             EXPECT_EQ(decode_copy_data(packet), std::nullopt);
-            ASSERT_EQ(client.send(target, 0, std::string("a\0-b", 4), ample), 4);
+            ASSERT_EQ(client.send(target, 0, std::string("a\0-b", 4), ample).answer, 4);
         }
     }
-    EXPECT_EQ(client.send(target, 0, std::string(max_packet_size, 'x'), ample), std::nullopt);
+    EXPECT_THAT(client.send(target, 0, std::string(max_packet_size, 'x'), ample),
+                testing::FieldsAre(std::nullopt, std::nullopt));
 }
 
 TEST_F(InstanceLinks, AStoppedProcessIsFoundAndGetsItsMessageLater) {
@@ -78,11 +88,45 @@ TEST_F(InstanceLinks, AStoppedProcessIsFoundAndGetsItsMessageLater) {
     other.stop();
     const InstanceLink link(home.path(), answer_with_size);
 
-    EXPECT_EQ(link.send(link.foreign_windows().at(0), 0, "late", 0ms), std::nullopt);
+    EXPECT_THAT(link.send(link.foreign_windows().at(0), 0, "late", 0ms),
+                testing::FieldsAre(std::nullopt, other.id()));
 
     other.resume();
     EXPECT_TRUE(other.succeeded());
     EXPECT_THAT(link.foreign_windows(), IsEmpty());
+}
+
+TEST_F(InstanceLinks, OneThatHasGoneOrDropsTheMessageIsNotSilent) {
+    const InstanceLink link(home.path(), answer_with_size);
+    const FileDescriptor folder = open_instance_folder(home.path());
+    InstanceLink dropping(home.path(), [](const auto&, const auto&) {});
+    dropping.publish(window, u"Dropping");
+    const PublishedWindow dropping_window = link.foreign_windows().at(0);
+    const PublishedWindow gone{1, window, u"Gone"};
+    const PublishedWindow refusing{2, window, u"Refusing"};
+    // Closed at once, so that its entry refuses.
+    listen_at(folder, encode_window(refusing));
+
+    for (const PublishedWindow& target : {dropping_window, gone, refusing}) {
+        EXPECT_THAT(link.send(target, 0, "hello", ample),
+                    testing::FieldsAre(std::nullopt, std::nullopt))
+            << testing::PrintToString(target.class_name);
+    }
+}
+
+TEST_F(InstanceLinks, OneTooFarBehindToTakeAConnectionIsSilentWithoutANumber) {
+    const InstanceLink link(home.path(), answer_with_size);
+    const FileDescriptor folder = open_instance_folder(home.path());
+    const PublishedWindow behind{1, window, u"Main"};
+    const FileDescriptor listener = listen_at(folder, encode_window(behind));
+    std::vector<FileDescriptor> waiting;
+    while (FileDescriptor peer = connect_to(folder, encode_window(behind))) {
+        waiting.push_back(std::move(peer));
+        ASSERT_LT(waiting.size(), 10'000u);
+    }
+    ASSERT_EQ(errno, EAGAIN);
+
+    EXPECT_THAT(link.send(behind, 0, "hello", ample), testing::FieldsAre(std::nullopt, 0));
 }
 
 TEST_F(InstanceLinks, AnotherUserIsTurnedAwayEvenIfTheFolderIsLeftOpen) {

@@ -33,6 +33,8 @@ public:
         platform::WindowManager::current()->dispatch_until([] { return received.has_value(); });
     }
 
+    std::optional<pid_t> silent_instance() const { return device_.silent_instance(); }
+
 private:
     HWND open_window(HWND owner) const {
         return CreateWindowExW(0, application.class_name(), u"", WS_POPUP, 0, 0, 10, 10, owner,
@@ -76,7 +78,7 @@ TEST_F(SingleInstance, OneStartedDuringAnothersStartUpWaitsHandsOverAndLeavesThe
         Program program(home);
         os::log() << "second\n";
         line.signal();
-        return program.application.find_running_instance(u"find Zoë");
+        return program.application.find_running_instance(u"find Zoë") && !program.silent_instance();
     });
     Program first(home);
     ASSERT_FALSE(first.application.find_running_instance(u""));
@@ -93,6 +95,27 @@ TEST_F(SingleInstance, OneStartedDuringAnothersStartUpWaitsHandsOverAndLeavesThe
     EXPECT_TRUE(second.succeeded());
     os::log() << "after\n";
     EXPECT_EQ(test::logged_text(), "before\nafter\n");
+}
+
+TEST_F(SingleInstance, OneThatIsStoppedIsNamedAndGetsTheCommandLineOnceItGoesOn) {
+    ChildProcess first([&](const ChildProcess::Line& line) {
+        Program program(home);
+        program.application.find_running_instance(u"");
+        program.open_windows();
+        program.application.finish_startup();
+        line.signal();
+        program.await_command_line();
+        return Program::received == std::pair(program.main_window, std::u16string(u"find Zoë"));
+    });
+    first.line().await_signal();
+    first.stop();
+    Program second(home);
+
+    EXPECT_TRUE(second.application.find_running_instance(u"find Zoë"));
+    EXPECT_EQ(second.silent_instance(), first.id());
+
+    first.resume();
+    EXPECT_TRUE(first.succeeded());
 }
 
 TEST_F(SingleInstance, OneThatDiesDuringItsStartUpLeavesNothingInTheWay) {
