@@ -55,6 +55,20 @@ press Escape
 # A second instance hands over and ends, and the first goes on.
 timeout 30 "$program" --home "$home" || fail "The second instance did not hand over."
 
+# Beside a stopped first instance a second start fails with one line that names it; once the first
+# goes on, a second start hands over again. The first goes on before anything can fail.
+while_stopped() {
+    kill -STOP "$pid"
+    local status=0
+    "$@" || status=$?
+    kill -CONT "$pid"
+    return "$status"
+}
+expect_refusal while_stopped timeout 30 "$program" --home "$home"
+grep -qF "(process $pid) does not answer" "$scratch/error" ||
+    fail "The refusal did not name the stopped instance: $(<"$scratch/error")"
+timeout 30 "$program" --home "$home" || fail "The second instance did not hand over after SIGCONT."
+
 # Dial on the keypad. Ctrl+Enter is Done, which the main screen does not offer, so it does nothing.
 press F1
 type_text '*21#5'

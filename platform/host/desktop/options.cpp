@@ -31,7 +31,10 @@ constexpr const char* keys_help = R"(Keys:
   Ctrl+Enter                  Done, where the title bar or a soft key offers it, and else
                               nothing: it never dials, opens a contact or moves the caret
   Backspace, Esc              Erase and go back; on a Smartphone both are Back
-  Mouse                       The stylus; holding it, or the right button, is tap-and-hold)";
+  Mouse                       The stylus; holding it, or the right button, is tap-and-hold
+
+One runs for each home: a second start hands over to it, or says that it does not answer.
+Closing the window, Ctrl+C, SIGTERM and SIGHUP end it in order, keeping what was confirmed.)";
 
 std::string screen_name(const DeviceProfile& profile) {
     return std::to_string(profile.width) + 'x' + std::to_string(profile.height);
