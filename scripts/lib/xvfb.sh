@@ -6,6 +6,7 @@ clean_up() {
     local job
     for job in $(jobs -p); do
         kill "$job" 2>/dev/null || true
+        kill -CONT "$job" 2>/dev/null || true # A stopped one would hold the signal back.
     done
     wait
     rm -rf "$scratch"

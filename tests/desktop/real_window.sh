@@ -56,15 +56,10 @@ press Escape
 timeout 30 "$program" --home "$home" || fail "The second instance did not hand over."
 
 # Beside a stopped first instance a second start fails with one line that names it; once the first
-# goes on, a second start hands over again. The first goes on before anything can fail.
-while_stopped() {
-    kill -STOP "$pid"
-    local status=0
-    "$@" || status=$?
-    kill -CONT "$pid"
-    return "$status"
-}
-expect_refusal while_stopped timeout 30 "$program" --home "$home"
+# goes on, a second start hands over again.
+kill -STOP "$pid"
+expect_refusal timeout 30 "$program" --home "$home"
+kill -CONT "$pid"
 grep -qF "(process $pid) does not answer" "$scratch/error" ||
     fail "The refusal did not name the stopped instance: $(<"$scratch/error")"
 timeout 30 "$program" --home "$home" || fail "The second instance did not hand over after SIGCONT."
@@ -147,6 +142,27 @@ for moment in 0.01 0.05 0.1 0.2; do
     start_program --home "$crowd"
     stop_program || fail "SIGTERM gave the status $?."
 done
+
+# A start that waits while the first is stuck in its own start ends at once on SIGTERM.
+awk 'BEGIN { for (i = 0; i < 200000; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%06d;Anna\r\nEND:VCARD\r\n", i }' >"$book"
+stuck=$scratch/stuck
+start_lock() { grep -qE "^[0-9]+: $1FLOCK +ADVISORY +WRITE +$2 +[0-9a-f]+:[0-9a-f]+:$3 " /proc/locks; }
+"$program" --home "$stuck" --contacts "$book" &
+first=$!
+wait_for "the start-up lock" test -e "$stuck/.instances-$EUID/VestorClass_Dexaro.lock"
+lock=$(stat -c %i "$stuck/.instances-$EUID/VestorClass_Dexaro.lock")
+wait_for "the first to take the start-up lock" start_lock '' "$first" "$lock"
+kill -STOP "$first"
+"$program" --home "$stuck" --contacts "$book" &
+second=$!
+wait_for "the second to wait for the first" start_lock '-> ' "$second" "$lock"
+kill -TERM "$second"
+wait_for "SIGTERM to end the second" eval '! kill -0 "$second" 2>/dev/null'
+wait "$second" || fail "SIGTERM gave a start that waited the status $?."
+kill -CONT "$first"
+pid=$first
+wait_for "the window" find_window
+stop_program || fail "SIGTERM gave the status $?."
 
 if [[ -s $scratch/threads ]]; then
     fail "The environment or the locale changed beside another thread:

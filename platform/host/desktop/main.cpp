@@ -9,6 +9,7 @@
 #include "platform/host/desktop/sdl_display.h"
 #include "platform/host/desktop/termination_signals.h"
 #include "platform/kernel/heap.h"
+#include "platform/kernel/instances/named_mutex.h"
 
 namespace platform {
 namespace {
@@ -40,7 +41,14 @@ int run_device(DeviceSetup setup) {
     // the display comes first, and then the font list's thread.
     SdlDisplay display(setup.shipped / "icon.bmp");
     Graphics::preload_fonts();
-    const TerminationListener listener([&] { display.terminate(); });
+    const TerminationListener listener([&] {
+        // Then the running instance is still starting, and may be stuck: this one cannot see its
+        // end request, and has nothing to end in order.
+        if (waits_for_another_process()) {
+            std::_Exit(EXIT_SUCCESS);
+        }
+        display.terminate();
+    });
     const RealClock clock;
     const Device device(setup, clock, display);
     const int status = WinMain(program_instance, {}, u"", SW_SHOWNORMAL);

@@ -1,4 +1,7 @@
+#include "platform/kernel/instances/named_mutex.h"
+
 #include <atomic>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,13 +18,20 @@ using namespace platform;
 
 namespace {
 
+std::atomic<int> waiting_threads = 0;
+
 /// A lock on a file, which the desktop's system frees when the process dies.
 class NamedMutex final : public Waitable {
 public:
     explicit NamedMutex(FileDescriptor file) : file_(std::move(file)) {}
 
     bool wait() override {
-        owned_ = retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); }) == 0;
+        owned_ = ::flock(file_.get(), LOCK_EX | LOCK_NB) == 0;
+        if (!owned_ && errno == EWOULDBLOCK) {
+            ++waiting_threads;
+            owned_ = retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); }) == 0;
+            --waiting_threads;
+        }
         return owned_;
     }
 
@@ -33,6 +43,8 @@ private:
 };
 
 }  // namespace
+
+bool platform::waits_for_another_process() { return waiting_threads > 0; }
 
 HANDLE CreateMutexW(std::u16string_view name) {
     const Kernel* kernel = Kernel::current();
