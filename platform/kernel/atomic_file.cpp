@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/kernel/file_descriptor.h"
+#include "platform/kernel/glib_text.h"
 
 namespace platform {
 namespace {
@@ -22,33 +24,43 @@ namespace fs = std::filesystem;
 constexpr int max_link_depth = 40;
 constexpr mode_t private_mode = 0600;
 constexpr mode_t default_mode = 0666;
-constexpr std::size_t machine_id_digits = 16;
+constexpr std::size_t machine_id_digits = 32;
+constexpr std::size_t machine_name_digits = 16;
+constexpr std::string_view machine_name_key = "dexaro drafts";
 constexpr std::string_view draft_prefix = ".dexaro-";
 constexpr std::string_view draft_suffix = ".tmp";
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-bool is_name_character(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
-}
 bool is_number(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// What tells this machine from others: its id, or else its host name. Empty if it has neither.
+std::string machine_identity() {
+    for (const char* const file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::string id = read_whole_file(file).value_or("").substr(0, machine_id_digits);
+        if (id.size() == machine_id_digits && std::ranges::all_of(id, is_hex_digit)) {
+            return id;
+        }
+    }
+    char host[HOST_NAME_MAX + 1] = {};
+    ::gethostname(host, sizeof host - 1);
+    return host;
+}
+
 /// Short and the same at every start, so that drafts that a synchronised folder brings from other
-/// machines can be told from this machine's own. Empty if this machine has no name at all.
+/// machines can be told from this machine's own. A machine's id is private, so names show only a
+/// keyed hash of it. Empty if this machine has no name at all.
 const std::string& this_machine() {
     static const std::string name = [] {
-        for (const char* const file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-            std::string id = read_whole_file(file).value_or("").substr(0, machine_id_digits);
-            if (id.size() == machine_id_digits && std::ranges::all_of(id, is_hex_digit)) {
-                return id;
-            }
+        const std::string identity = machine_identity();
+        if (identity.empty()) {
+            return std::string();
         }
-        char host[HOST_NAME_MAX + 1] = {};
-        ::gethostname(host, sizeof host - 1);
-        std::string reduced = host;
-        std::erase_if(reduced, [](char c) { return !is_name_character(c); });
-        return reduced;
+        const GlibText hash(g_compute_hmac_for_string(
+            G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(machine_name_key.data()),
+            machine_name_key.size(), identity.data(), static_cast<gssize>(identity.size())));
+        return std::string(hash.get(), machine_name_digits);
     }();
     return name;
 }
@@ -56,8 +68,7 @@ const std::string& this_machine() {
 /// ".dexaro-MACHINE-", which begins the name of every draft that this machine makes.
 std::string own_draft_prefix() { return std::string(draft_prefix) + this_machine() + '-'; }
 
-/// Whether `name` is PREFIX-PROCESS-SERIAL.tmp, the name of a draft of this machine. A machine's
-/// name may hold '-', but the two numbers after it are the last two parts.
+/// Whether `name` is PREFIX-PROCESS-SERIAL.tmp, the name of a draft of this machine.
 bool is_own_draft(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix) || !name.ends_with(draft_suffix) ||
         name.size() < prefix.size() + draft_suffix.size()) {
@@ -71,8 +82,9 @@ bool is_own_draft(std::string_view name, std::string_view prefix) {
 
 /// Deletes the folder's entry `name` if it is a regular file that no save holds.
 void remove_if_abandoned(int folder, const char* name) {
+    // Opened for writing, though nothing is written, since a network file system locks no other.
     const FileDescriptor draft(
-        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat opened {};
     struct stat named {};
     // Held until the entry is gone, the lock makes a save that has only just made this draft wait,
@@ -160,11 +172,13 @@ public:
 
 private:
     /// Locks the new draft, which tells a start that it is in use. A start may have taken it for
-    /// abandoned and removed it before the lock; then it lets it go.
+    /// abandoned, and holds its lock until it has removed it, or has removed it already: then the
+    /// draft is let go, and another made. Where the file system has no locks, it stays unlocked,
+    /// and no start removes it.
     bool holds_lock() {
-        retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); });
         struct stat status {};
-        if (::fstat(file_.get(), &status) == 0 && status.st_nlink == 0) {
+        if ((::flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            (::fstat(file_.get(), &status) == 0 && status.st_nlink == 0)) {
             file_ = {};
             return false;
         }
