@@ -29,10 +29,10 @@ std::string with_changes(std::string card, std::span<const FieldChange> changes)
 }
 
 /// Where saves write their drafts: beside each file, links followed, and into the root or beside
-/// the others for a new card. Of a folder's files, none is looked at, so that a start on many stays
-/// quick: one there that links into another folder leaves its drafts in that one.
+/// the others for a new card.
 std::set<fs::path> draft_folders(const fs::path& book, bool is_one_file,
-                                 const std::vector<std::string>& files) {
+                                 const std::vector<std::string>& files,
+                                 const std::vector<std::string>& links) {
     if (is_one_file) {
         return {draft_folder_of(book)};
     }
@@ -40,15 +40,19 @@ std::set<fs::path> draft_folders(const fs::path& book, bool is_one_file,
     for (const std::string& file : files) {
         folders.insert(fs::path(file).parent_path());
     }
+    for (const std::string& link : links) {
+        folders.insert(draft_folder_of(link));
+    }
     return folders;
 }
 
 }  // namespace
 
 std::vector<CEOID> AddressBook::list() {
-    std::vector<std::string> names = file_names();
+    std::vector<std::string> links;
+    std::vector<std::string> names = file_names(has_listed_ ? nullptr : &links);
     if (!std::exchange(has_listed_, true)) {
-        for (const fs::path& folder : draft_folders(path_, is_one_file(), names)) {
+        for (const fs::path& folder : draft_folders(path_, is_one_file(), names, links)) {
             remove_abandoned_drafts(folder);
         }
     }
@@ -158,13 +162,14 @@ bool AddressBook::is_one_file() const {
     return fs::exists(status) ? !fs::is_directory(status) : is_vcard_name(path_.native());
 }
 
-std::vector<std::string> AddressBook::file_names() {
+std::vector<std::string> AddressBook::file_names(std::vector<std::string>* links) {
     if (is_one_file()) {
         return {path_.native()};
     }
-    return list_vcard_files(path_, [this](const std::string& folder, std::error_code why) {
+    const auto report = [this](const std::string& folder, std::error_code why) {
         warn(folder, "cannot be read: " + why.message());
-    });
+    };
+    return list_vcard_files(path_, report, links);
 }
 
 AddressBook::File& AddressBook::file_named(std::string name) {

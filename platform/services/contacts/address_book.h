@@ -70,7 +70,8 @@ private:
     };
 
     bool is_one_file() const;
-    std::vector<std::string> file_names();
+    /// Those that are links are added to `links` too, where it is given.
+    std::vector<std::string> file_names(std::vector<std::string>* links = nullptr);
     File& file_named(std::string name);
 
     void refresh(File& file);

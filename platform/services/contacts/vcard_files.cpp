@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/kernel/file_descriptor.h"
 #include "platform/services/vcard/ascii.h"
 
 namespace platform {
@@ -11,23 +16,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Adds the folder's own vCard files and sub-folders to the two lists.
+struct CloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+/// Adds the folder's own vCard files and sub-folders to the lists, and those of the files that are
+/// links to `links`. The kind of each entry comes with the listing, so a file costs no look of its
+/// own; a link does, to see where it leads.
 std::error_code list_folder(const fs::path& folder, std::vector<std::string>& files,
-                            std::set<fs::path>& folders) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string& path = entry->path().native();
-        if (path[path.rfind('/') + 1] == '.') {
+                            std::set<fs::path>& folders, std::vector<std::string>* links) {
+    const std::unique_ptr<DIR, CloseFolder> entries(::opendir(folder.c_str()));
+    if (!entries) {
+        return last_system_error();
+    }
+    for (errno = 0; const dirent* const entry = ::readdir(entries.get()); errno = 0) {
+        if (entry->d_name[0] == '.') {
             continue;
         }
-        if (std::error_code ignored; entry->is_directory(ignored)) {
-            folders.insert(entry->path());
-        } else if (is_vcard_name(path)) {
+        const fs::path path = folder / entry->d_name;
+        struct stat status {};
+        const bool is_unknown = entry->d_type == DT_UNKNOWN;
+        const bool is_link =
+            entry->d_type == DT_LNK ||
+            (is_unknown && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode));
+        const bool is_folder = is_link || is_unknown
+                                   ? ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+                                   : entry->d_type == DT_DIR;
+        if (is_folder) {
+            folders.insert(path);
+        } else if (is_vcard_name(entry->d_name)) {
             files.push_back(path);
+            if (is_link && links != nullptr) {
+                links->push_back(path);
+            }
         }
     }
-    return error;
+    return errno != 0 ? last_system_error() : std::error_code();
 }
 
 }  // namespace
@@ -37,7 +61,8 @@ bool is_vcard_name(std::string_view name) {
     return dot != std::string_view::npos && vcard::is_keyword(name.substr(dot), ".VCF");
 }
 
-std::vector<std::string> list_vcard_files(const fs::path& folder, const UnreadableFolder& report) {
+std::vector<std::string> list_vcard_files(const fs::path& folder, const UnreadableFolder& report,
+                                          std::vector<std::string>* links) {
     std::vector<std::string> files;
     std::set<fs::path> pending{folder};
     std::set<fs::path> visited;
@@ -46,7 +71,7 @@ std::vector<std::string> list_vcard_files(const fs::path& folder, const Unreadab
         std::error_code error;
         if (const fs::path real = fs::canonical(next, error);
             !error && visited.insert(real).second) {
-            error = list_folder(next, files, pending);
+            error = list_folder(next, files, pending, links);
         }
         if (error && error != std::errc::no_such_file_or_directory) {
             report(next, error);

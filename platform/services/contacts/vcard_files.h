@@ -14,9 +14,11 @@ bool is_vcard_name(std::string_view name);
 using UnreadableFolder = std::function<void(const std::string& folder, std::error_code why)>;
 
 /// The vCard files in and below `folder`, sorted. Hidden files and folders, where other programs
-/// keep drafts and history, are left out, and a folder that links lead to twice counts once.
+/// keep drafts and history, are left out, and a folder that links lead to twice counts once. Those
+/// of the files that are symbolic links are added to `links` too, where it is given, unsorted.
 std::vector<std::string> list_vcard_files(const std::filesystem::path& folder,
-                                          const UnreadableFolder& report);
+                                          const UnreadableFolder& report,
+                                          std::vector<std::string>* links = nullptr);
 
 /// Where a new card goes: into `root`, unless all of `files` are in sub-folders. That is how
 /// synchronising tools keep their collections, and only there would they see it; the fullest one

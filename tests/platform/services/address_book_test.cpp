@@ -192,23 +192,31 @@ TEST_F(AddressBookTest, AStoreOfOneFileGrowsAtItsEndAndOutlivesItsCards) {
 
 TEST_F(AddressBookTest, ItsFirstListingRemovesWhatKilledSavesLeftWhereverTheyWrite) {
     folder.write_file("book/work/low.vcf", card("Low"));
+    folder.write_file("far/linked.vcf", card("Far"));
+    fs::create_symlink("../far/linked.vcf", folder.path() / "book/linked.vcf");
     folder.write_file("sync/all.vcf", card("All"));
     fs::create_symlink("sync/all.vcf", folder.path() / "all.vcf");
-    for (const char* const file : {"book/new.vcf", "book/work/low.vcf", "all.vcf"}) {
+    for (const char* const file :
+         {"book/new.vcf", "book/work/low.vcf", "book/linked.vcf", "all.vcf"}) {
         test::HeldSave(folder.path() / file, card("Lost")).kill();
     }
-    const auto count = [&](const char* name) {
-        return std::distance(fs::directory_iterator(folder.path() / name), {});
+    const auto count = [&] {
+        std::ptrdiff_t entries = 0;
+        for (const char* const name : {"book", "book/work", "far", "sync"}) {
+            entries += std::distance(fs::directory_iterator(folder.path() / name), {});
+        }
+        return entries;
     };
-    ASSERT_EQ(count("book") + count("book/work") + count("sync"), 6);
+    ASSERT_EQ(count(), 9);
 
     AddressBook one_folder(folder.path() / "book");
     AddressBook one_file(folder.path() / "all.vcf");
-    EXPECT_EQ(one_folder.list().size(), 1);
+    EXPECT_EQ(one_folder.list().size(), 2);
     EXPECT_EQ(one_file.list().size(), 1);
 
-    EXPECT_EQ(count("book") + count("book/work") + count("sync"), 3);
+    EXPECT_EQ(count(), 5);
     EXPECT_EQ(folder.read_file("book/work/low.vcf"), card("Low"));
+    EXPECT_EQ(folder.read_file("far/linked.vcf"), card("Far"));
     EXPECT_EQ(folder.read_file("sync/all.vcf"), card("All"));
 }
 
