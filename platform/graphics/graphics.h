@@ -23,8 +23,9 @@ public:
     Graphics& operator=(const Graphics&) = delete;
     ~Graphics();
 
-    /// Starts reading the desktop's font list in the background. The first text waits for that
-    /// list, so the earlier a program calls this, the sooner it shows something.
+    /// Starts reading the desktop's font list on a thread of its own. The first text waits for that
+    /// list, so the earlier a program calls this, the sooner it shows something; but not before the
+    /// environment is set and the display open, which need the process to have one thread.
     static void preload_fonts();
 
     /// Null while no device runs.

@@ -85,7 +85,7 @@ stop_program || fail "SIGTERM gave the status $?."
 # Each device ends in order by each signal, whatever shows.
 signals=(INT HUP TERM)
 devices=(smartphone pocketpc pocketpc-softkeys)
-for index in 0 2; do
+for index in 0 1 2; do
     start_program --home "$scratch/signals" --device "${devices[index]}"
     type_text jo
     press Right Return
@@ -93,13 +93,12 @@ for index in 0 2; do
     wait "$pid" || fail "SIG${signals[index]} on the ${devices[index]} gave the status $?."
 done
 
-# One that nohup starts outlives the terminal.
+# One that nohup starts outlives the terminal: it goes on ignoring SIGHUP.
+signal_mask() { awk -v kind="Sig$2:" '$1 == kind { print "0x" $2 }' "/proc/$1/status"; }
 nohup "$program" --home "$scratch/signals" >/dev/null 2>&1 &
 pid=$!
 wait_for "the window" find_window
-kill -HUP "$pid"
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "SIGHUP ended a program that nohup started."
+(($(signal_mask "$pid" Ign) & 1)) || fail "A program that nohup started heeds SIGHUP."
 stop_program || fail "SIGTERM gave the status $?."
 
 # A hang-up right after Done, while a large address book is written, keeps the edit.
@@ -159,6 +158,14 @@ wait_for "the second to wait for the first" start_lock '-> ' "$second" "$lock"
 kill -TERM "$second"
 wait_for "SIGTERM to end the second" eval '! kill -0 "$second" 2>/dev/null'
 wait "$second" || fail "SIGTERM gave a start that waited the status $?."
+# So does one that SIGTERM reaches before it has begun to wait.
+"$program" --home "$stuck" --contacts "$book" &
+second=$!
+until [[ $(readlink "/proc/$second/exe") == "$program" ]] &&
+    (($(signal_mask "$second" Cgt) & 1 << 14)); do :; done
+kill -TERM "$second"
+wait_for "an early SIGTERM to end the second" eval '! kill -0 "$second" 2>/dev/null'
+wait "$second" || fail "An early SIGTERM gave a start that waited the status $?."
 kill -CONT "$first"
 pid=$first
 wait_for "the window" find_window

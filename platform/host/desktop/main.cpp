@@ -42,11 +42,7 @@ int run_device(DeviceSetup setup) {
     SdlDisplay display(setup.shipped / "icon.bmp");
     Graphics::preload_fonts();
     const TerminationListener listener([&] {
-        // Then the running instance is still starting, and may be stuck: this one cannot see its
-        // end request, and has nothing to end in order.
-        if (waits_for_another_process()) {
-            std::_Exit(EXIT_SUCCESS);
-        }
+        end_rather_than_wait_for_another_process();
         display.terminate();
     });
     const RealClock clock;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,7 @@ using namespace platform;
 namespace {
 
 std::atomic<int> waiting_threads = 0;
+std::atomic<bool> ends_rather_than_waits = false;
 
 /// A lock on a file, which the desktop's system frees when the process dies.
 class NamedMutex final : public Waitable {
@@ -28,7 +30,12 @@ public:
     bool wait() override {
         owned_ = ::flock(file_.get(), LOCK_EX | LOCK_NB) == 0;
         if (!owned_ && errno == EWOULDBLOCK) {
+            // The count goes up before the flag is read, and the flag is set before the count is
+            // read, so that one of the two always sees the other.
             ++waiting_threads;
+            if (ends_rather_than_waits) {
+                std::_Exit(EXIT_SUCCESS);
+            }
             owned_ = retry_interrupted([this] { return ::flock(file_.get(), LOCK_EX); }) == 0;
             --waiting_threads;
         }
@@ -44,7 +51,12 @@ private:
 
 }  // namespace
 
-bool platform::waits_for_another_process() { return waiting_threads > 0; }
+void platform::end_rather_than_wait_for_another_process() {
+    ends_rather_than_waits = true;
+    if (waiting_threads > 0) {
+        std::_Exit(EXIT_SUCCESS);
+    }
+}
 
 HANDLE CreateMutexW(std::u16string_view name) {
     const Kernel* kernel = Kernel::current();
