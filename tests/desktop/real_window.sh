@@ -83,14 +83,15 @@ press F2
 stop_program || fail "SIGTERM gave the status $?."
 
 # Each device ends in order by each signal, whatever shows.
-signals=(INT HUP TERM)
-devices=(smartphone pocketpc pocketpc-softkeys)
-for index in 0 1 2; do
-    start_program --home "$scratch/signals" --device "${devices[index]}"
-    type_text jo
-    press Right Return
-    kill -"${signals[index]}" "$pid"
-    wait "$pid" || fail "SIG${signals[index]} on the ${devices[index]} gave the status $?."
+for device in smartphone pocketpc pocketpc-softkeys; do
+    for signal in INT HUP TERM; do
+        start_program --home "$scratch/signals" --device "$device"
+        type_text jo
+        press Right Return
+        kill -"$signal" "$pid"
+        wait_for "SIG$signal to end it" eval '! kill -0 "$pid" 2>/dev/null'
+        wait "$pid" || fail "SIG$signal on the $device gave the status $?."
+    done
 done
 
 # One that nohup starts outlives the terminal: it goes on ignoring SIGHUP.
@@ -161,8 +162,11 @@ wait "$second" || fail "SIGTERM gave a start that waited the status $?."
 # So does one that SIGTERM reaches before it has begun to wait.
 "$program" --home "$stuck" --contacts "$book" &
 second=$!
-until [[ $(readlink "/proc/$second/exe") == "$program" ]] &&
-    (($(signal_mask "$second" Cgt) & 1 << 14)); do :; done
+catches_sigterm() { [[ /proc/$second/exe -ef $program ]] && (($(signal_mask "$second" Cgt) & 1 << 14)); }
+deadline=$((SECONDS + 30))
+until catches_sigterm; do
+    ((SECONDS < deadline)) || fail "Gave up waiting for the second to catch SIGTERM."
+done
 kill -TERM "$second"
 wait_for "an early SIGTERM to end the second" eval '! kill -0 "$second" 2>/dev/null'
 wait "$second" || fail "An early SIGTERM gave a start that waited the status $?."

@@ -5,7 +5,9 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 
 #include "app/model/document.h"
 #include "platform/kernel/atomic_file.h"
@@ -105,6 +107,24 @@ TEST(KilledSaves, AStartJustBeforeASaveLocksItsDraftCostsTheSaveNothing) {
     EXPECT_TRUE(start.has_run());
     EXPECT_EQ(folder.read_file("file"), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(KilledSaves, AStartThatStopsWhileItHoldsANewDraftCostsTheSaveNothing) {
+    const TemporaryDirectory folder;
+    folder.write_file("file", "old");
+    platform::FileDescriptor held;
+    const BeforeNextLock start([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename() != "file") {
+                held = platform::FileDescriptor(::open(entry.path().c_str(), O_WRONLY | O_CLOEXEC));
+                ::flock(held.get(), LOCK_EX);
+            }
+        }
+    });
+
+    EXPECT_FALSE(platform::replace_file(folder.path() / "file", "new"));
+    EXPECT_TRUE(start.has_run());
+    EXPECT_EQ(folder.read_file("file"), "new");
 }
 
 TEST(KilledSaves, LeaveTheSettingsOldOrNewAndTheNextStartWorks) {

@@ -31,7 +31,7 @@ public:
         owned_ = ::flock(file_.get(), LOCK_EX | LOCK_NB) == 0;
         if (!owned_ && errno == EWOULDBLOCK) {
             // The count goes up before the flag is read, and the flag is set before the count is
-            // read, so that one of the two always sees the other.
+            // read, all in one order for every thread, so one of the two always sees the other.
             ++waiting_threads;
             if (ends_rather_than_waits) {
                 std::_Exit(EXIT_SUCCESS);

@@ -21,8 +21,8 @@ struct CloseFolder {
 };
 
 /// Adds the folder's own vCard files and sub-folders to the lists, and those of the files that are
-/// links to `links`. The kind of each entry comes with the listing, so a file costs no look of its
-/// own; a link does, to see where it leads.
+/// links to `links`. Most file systems give the kind of each entry with the listing, so a file
+/// costs no look of its own; a link does, to see where it leads.
 std::error_code list_folder(const fs::path& folder, std::vector<std::string>& files,
                             std::set<fs::path>& folders, std::vector<std::string>* links) {
     const std::unique_ptr<DIR, CloseFolder> entries(::opendir(folder.c_str()));
@@ -39,9 +39,9 @@ std::error_code list_folder(const fs::path& folder, std::vector<std::string>& fi
         const bool is_link =
             entry->d_type == DT_LNK ||
             (is_unknown && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode));
-        const bool is_folder = is_link || is_unknown
-                                   ? ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
-                                   : entry->d_type == DT_DIR;
+        const bool is_folder =
+            is_link ? ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+                    : entry->d_type == DT_DIR || (is_unknown && S_ISDIR(status.st_mode));
         if (is_folder) {
             folders.insert(path);
         } else if (is_vcard_name(entry->d_name)) {

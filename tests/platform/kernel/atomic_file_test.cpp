@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "platform/kernel/atomic_file.h"
+#include "platform/kernel/file_descriptor.h"
 #include "platform/kernel/folder_entries.h"
 #include "tests/support/child_process.h"
 #include "tests/support/held_save.h"
@@ -89,8 +90,11 @@ TEST(AbandonedDrafts, OnlyThoseOfThisMachineGo) {
         killed.kill();
         draft = names_in(folder.path()).at(0);
     }
-    // ".dexaro-MACHINE-PROCESS-SERIAL.tmp", where MACHINE may hold '-' too.
-    ASSERT_THAT(draft, testing::MatchesRegex("\\.dexaro-[A-Za-z0-9-]+-[0-9]+-[0-9]+\\.tmp"));
+    // ".dexaro-MACHINE-PROCESS-SERIAL.tmp", where MACHINE is a hash: the machine's id is private.
+    ASSERT_THAT(draft, testing::MatchesRegex("\\.dexaro-[0-9a-f]{16}-[0-9]+-[0-9]+\\.tmp"));
+    if (const auto machine_id = platform::read_whole_file("/etc/machine-id")) {
+        EXPECT_THAT(draft, testing::Not(testing::HasSubstr(machine_id->substr(0, 16))));
+    }
     const std::string ours = draft.substr(0, draft.rfind('-', draft.rfind('-') - 1) + 1);
     const std::string machine = ours.substr(8, ours.size() - 9);
     const std::vector<std::string> others = {
