@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <memory>
 #include <string>
 
 #include <dirent.h>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/kernel/file_descriptor.h"
+#include "platform/kernel/folder_entries.h"
 #include "platform/kernel/glib_text.h"
 
 namespace platform {
@@ -30,16 +30,16 @@ constexpr std::string_view machine_name_key = "dexaro drafts";
 constexpr std::string_view draft_prefix = ".dexaro-";
 constexpr std::string_view draft_suffix = ".tmp";
 
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 bool is_number(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return g_ascii_isdigit(c); });
 }
 
 /// What tells this machine from others: its id, or else its host name. Empty if it has neither.
 std::string machine_identity() {
     for (const char* const file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
         std::string id = read_whole_file(file).value_or("").substr(0, machine_id_digits);
-        if (id.size() == machine_id_digits && std::ranges::all_of(id, is_hex_digit)) {
+        if (id.size() == machine_id_digits &&
+            std::ranges::all_of(id, [](char c) { return g_ascii_isxdigit(c); })) {
             return id;
         }
     }
@@ -97,10 +97,6 @@ void remove_if_abandoned(int folder, const char* name) {
         ::unlinkat(folder, name, 0);
     }
 }
-
-struct CloseFolder {
-    void operator()(DIR* folder) const { ::closedir(folder); }
-};
 
 /// Unlike `fs::canonical`, follows a link whose target does not exist yet. A cycle is left for the
 /// next system call to report.
@@ -223,8 +219,7 @@ fs::path draft_folder_of(const fs::path& path) {
 
 void remove_abandoned_drafts(const fs::path& folder) {
     const std::string prefix = own_draft_prefix();
-    const std::unique_ptr<DIR, CloseFolder> entries(
-        this_machine().empty() ? nullptr : ::opendir(folder.c_str()));
+    const OpenFolder entries(this_machine().empty() ? nullptr : ::opendir(folder.c_str()));
     if (!entries) {
         return;
     }

@@ -31,9 +31,12 @@ start_display() {
     unset WAYLAND_DISPLAY
 }
 
+# Sets `window` to the program's window, if one shows.
+shows_window() { window=$(xdotool search --onlyvisible --name '^Dexaro$' 2>/dev/null); }
+
 find_window() {
     kill -0 "$pid" 2>/dev/null || exit 1 # It has said why it ended.
-    window=$(xdotool search --onlyvisible --name '^Dexaro$' 2>/dev/null)
+    shows_window
 }
 
 # Starts the program with these options and gives its window the keys. Sets `pid` and `window`.

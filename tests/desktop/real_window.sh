@@ -13,6 +13,10 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$calls" >"$scratch/bin/xdg-open"
 chmod +x "$scratch/bin/xdg-open"
 PATH=$scratch/bin:$PATH
 
+# big_book COUNT makes an address book of COUNT cards.
+big_book() {
+    awk -v count="$1" 'BEGIN { for (i = 0; i < count; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%06d;Anna\r\nEND:VCARD\r\n", i }'
+}
 card() { printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nN:%s\r\nTEL:%s\r\nEND:VCARD\r\n' "$1" "$2"; }
 {
     card 'Berg;Anna' '+1 555 0100'
@@ -104,7 +108,7 @@ stop_program || fail "SIGTERM gave the status $?."
 
 # A hang-up right after Done, while a large address book is written, keeps the edit.
 book=$scratch/book.vcf
-awk 'BEGIN { for (i = 0; i < 20000; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%05d;Anna\r\nEND:VCARD\r\n", i }' >"$book"
+big_book 20000 >"$book"
 card 'Jones;Zoë' '+1 555 0101' >>"$book"
 start_program --home "$scratch/hang-up" --contacts "$book"
 type_text jo
@@ -144,7 +148,7 @@ for moment in 0.01 0.05 0.1 0.2; do
 done
 
 # A start that waits while the first is stuck in its own start ends at once on SIGTERM.
-awk 'BEGIN { for (i = 0; i < 200000; ++i) printf "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berg%06d;Anna\r\nEND:VCARD\r\n", i }' >"$book"
+big_book 200000 >"$book"
 stuck=$scratch/stuck
 start_lock() { grep -qE "^[0-9]+: $1FLOCK +ADVISORY +WRITE +$2 +[0-9a-f]+:[0-9a-f]+:$3 " /proc/locks; }
 "$program" --home "$stuck" --contacts "$book" &

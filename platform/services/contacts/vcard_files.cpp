@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include "platform/kernel/file_descriptor.h"
+#include "platform/kernel/folder_entries.h"
 #include "platform/services/vcard/ascii.h"
 
 namespace platform {
@@ -16,16 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseFolder {
-    void operator()(DIR* folder) const { ::closedir(folder); }
-};
-
 /// Adds the folder's own vCard files and sub-folders to the lists, and those of the files that are
 /// links to `links`. Most file systems give the kind of each entry with the listing, so a file
 /// costs no look of its own; a link does, to see where it leads.
 std::error_code list_folder(const fs::path& folder, std::vector<std::string>& files,
                             std::set<fs::path>& folders, std::vector<std::string>* links) {
-    const std::unique_ptr<DIR, CloseFolder> entries(::opendir(folder.c_str()));
+    const OpenFolder entries(::opendir(folder.c_str()));
     if (!entries) {
         return last_system_error();
     }
